@@ -1,0 +1,48 @@
+// Everything program-wide, in one place that the program and each test
+// create: the kit, the DOS drives and the state of every part.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/ProgramState.h"
+#include "config/BbsConfig.h"
+#include "config/Settings.h"
+#include "dos/Drives.h"
+#include "dos/Printer.h"
+#include "editor/GridView.h"
+#include "editor/MenuStack.h"
+#include "kit/Kit.h"
+#include "kit/PullDownMenu.h"
+#include "menu/MenuRecord.h"
+#include "text/TextScreen.h"
+
+namespace kestrel {
+
+struct App {
+  App(kit::Kit& k, dos::Drives& d) : kit(k), drives(d) {}
+
+  kit::Kit& kit;
+  dos::Drives& drives;
+  std::vector<std::string> parameters;  // command-line parameters after the options
+  dos::Printer printer{"LPT1"};
+
+  ProgramState state;
+  MenuDocument document;
+  TextScreen textScreen;
+  GridView grid;
+  MenuStack menuStack;
+  ProgramSettings settings;
+  BbsSetup bbs;
+  BoardList boards;
+  FileAreaList fileAreas;
+  SecurityLevelTable levels;
+  kit::PullDownMenu mainMenu;
+  kit::PullDownMenu typePicker;
+
+  // Messages written just before Kestrel ends, repeated below the closing
+  // screen so that they stay readable after the terminal is restored.
+  std::vector<std::string> closingMessages;
+};
+
+}  // namespace kestrel

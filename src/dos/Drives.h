@@ -1,0 +1,63 @@
+// DOS drives and paths on a host file system. Kestrel keeps DOS paths
+// inside (drive letter, backslashes, names without regard to case) and
+// translates them here, at one place, when it touches the host.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+class Drives {
+ public:
+  Drives();  // Z: is the host's root until mapped otherwise
+
+  void Map(char drive, const std::filesystem::path& hostDir);
+  bool IsMapped(char drive) const;
+  std::optional<std::filesystem::path> MappingOf(char drive) const;
+
+  // Makes a host directory (the host's current directory or --home) the
+  // start: the current drive and directory become its DOS form through the
+  // mappings (the longest mapping that contains it; Z: otherwise).
+  void SetStart(const std::filesystem::path& hostDir);
+  std::filesystem::path StartHost() const { return startHost_; }
+
+  // A drive that the BBS configuration names but that has no mapping gets
+  // the nearest ancestor of the start directory under which the configured
+  // path exists. Does nothing for a mapped drive or a relative path.
+  void AutoMapFor(std::string_view dosPath);
+
+  char CurrentDrive() const { return currentDrive_; }
+  // "C:\RA": the current directory of the current drive.
+  std::string CurrentDirectory() const;
+  // The current directory of a drive, e.g. "C:\" or "C:\BBS".
+  std::string CurrentDirectoryOf(char drive) const;
+  // DOS semantics: "D:" alone changes the drive; "D:\X" changes drive and
+  // its directory; a relative path goes from the current directory. 0 or
+  // the error number (3 path not found, 15 invalid drive).
+  int ChangeDirectory(std::string_view dosPath);
+  int MakeDirectory(std::string_view dosPath);
+
+  // The absolute DOS form of a path ("C:\BBS\MENU\TOP.MNU"), "." and ".."
+  // resolved, separators as backslashes (forward slashes accepted).
+  std::string Absolute(std::string_view dosPath) const;
+  // The host path of a DOS path; each component is matched without regard
+  // to case when no exact match exists, missing ones keep the given name.
+  // 0, or 15 for a drive without mapping.
+  int ToHost(std::string_view dosPath, std::filesystem::path& host) const;
+
+ private:
+  std::array<std::optional<std::filesystem::path>, 26> map_;
+  std::array<std::string, 26> cwd_;  // per drive, without the drive: "\" or "\BBS\MENU"
+  char currentDrive_ = 'Z';
+  std::filesystem::path startHost_;
+};
+
+// Finds a name in a host directory without regard to case; the exact name
+// first. Empty when nothing matches.
+std::optional<std::string> FindNameNoCase(const std::filesystem::path& dir, std::string_view name);
+
+}  // namespace dos

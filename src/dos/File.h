@@ -1,0 +1,105 @@
+// Files through DOS paths: binary files (blocks and fixed-size records),
+// text files with CR LF lines ending at Ctrl-Z, and the safe save that
+// never destroys the old file first. Every operation gives 0 or a DOS
+// error number (dos/Errors.h).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dos/Drives.h"
+
+namespace dos {
+
+enum class OpenMode { Read, Create /* create or truncate */, ReadWrite, Append };
+
+class File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();  // closes without reporting
+
+  int Open(const Drives& drives, std::string_view dosName, OpenMode mode);
+  bool IsOpen() const { return fd_ >= 0; }
+  // Reads up to n bytes; *got tells how many (fewer only at the end).
+  int Read(void* buffer, size_t n, size_t* got);
+  // Reads exactly n bytes; 100 when the file ends first.
+  int ReadExact(void* buffer, size_t n);
+  int Write(const void* buffer, size_t n);
+  int Seek(uint64_t position);
+  int Truncate();  // at the current position
+  int Size(uint64_t* size) const;
+  int Close();
+
+ private:
+  int fd_ = -1;
+};
+
+// A file of fixed-size records read one at a time.
+class RecordFile {
+ public:
+  explicit RecordFile(size_t recordSize) : recordSize_(recordSize) {}
+  int Open(const Drives& drives, std::string_view dosName, OpenMode mode) {
+    return file_.Open(drives, dosName, mode);
+  }
+  // Reads the next record into record (recordSize bytes). *got is false at
+  // the end of the file; a final part-record counts as the end.
+  int ReadRecord(std::span<uint8_t> record, bool* got);
+  int WriteRecord(std::span<const uint8_t> record);
+  int Close() { return file_.Close(); }
+  bool IsOpen() const { return file_.IsOpen(); }
+
+ private:
+  size_t recordSize_;
+  File file_;
+};
+
+// A DOS text file. Reading ends at the physical end or the first Ctrl-Z;
+// lines end at CR LF (a lone LF is accepted).
+class TextFile {
+ public:
+  int OpenRead(const Drives& drives, std::string_view dosName);
+  int OpenWrite(const Drives& drives, std::string_view dosName);  // create or truncate
+  int OpenAppend(const Drives& drives, std::string_view dosName);
+  bool Eof();
+  // One line without its ending; only the first maxLength characters are
+  // kept, the rest of a longer line is skipped.
+  int ReadLine(std::string& line, size_t maxLength = 255);
+  int Write(std::string_view text);
+  int WriteLine(std::string_view text);  // text and CR LF
+  int Close();
+  bool IsOpen() const { return file_.IsOpen(); }
+
+ private:
+  int Fill();
+  File file_;
+  std::vector<uint8_t> buffer_;
+  size_t pos_ = 0;
+  bool ended_ = false;  // physical end or Ctrl-Z seen
+  bool writing_ = false;
+  std::string pending_;  // output not yet written
+};
+
+// True when the file can be opened for reading (the existence test).
+bool FileExists(const Drives& drives, std::string_view dosName);
+
+// Reads a whole file (at most maxBytes) into bytes.
+int ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<uint8_t>& bytes,
+                  size_t maxBytes = SIZE_MAX);
+
+// Writes bytes to a temporary file in the target's directory, flushes it to
+// the disk and renames it over the target, keeping an old file's
+// permissions. On any failure the old file stays as it was.
+int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes);
+
+int RenameFile(const Drives& drives, std::string_view fromDos, std::string_view toDos);
+int DeleteFile(const Drives& drives, std::string_view dosName);
+
+}  // namespace dos

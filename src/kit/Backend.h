@@ -1,0 +1,35 @@
+// What the kit needs from a host: a place to show the screen model and a
+// source of keys and mouse reports. The terminal backend is one; the
+// scripted console of the tests is another.
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "kit/Keys.h"
+#include "kit/Mouse.h"
+#include "kit/Screen.h"
+
+namespace kit {
+
+struct ResizeEvent {};
+using InputEvent = std::variant<Key, MouseReport, ResizeEvent>;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Sends what changed since the last call (cells, cursor, pointer).
+  virtual void Present(const Screen& screen, const Mouse& mouse) = 0;
+  // Waits up to timeoutMs (negative: without limit) for input and returns
+  // what arrived, decoded; empty after a timeout.
+  virtual std::vector<InputEvent> ReadInput(int timeoutMs) = 0;
+  virtual bool HasMouse() const = 0;
+  virtual bool Monochrome() const = 0;
+  // Around a child program: the terminal in its normal mode, reporting off;
+  // afterwards everything is set up again and the next Present redraws all.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+};
+
+}  // namespace kit

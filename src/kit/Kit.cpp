@@ -1,0 +1,83 @@
+#include "kit/Kit.h"
+
+namespace kit {
+
+Kit::Kit(Backend& b) : backend(b) {
+  mouse.present = backend.HasMouse();
+  monochrome = backend.Monochrome();
+}
+
+void Kit::Present() {
+  backend.Present(screen, mouse);
+  lastPresent_ = std::chrono::steady_clock::now();
+}
+
+void Kit::Refresh() {
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastPresent_ >= std::chrono::milliseconds(30)) Present();
+}
+
+void Kit::Take(const std::vector<InputEvent>& events) {
+  for (const InputEvent& event : events) {
+    if (const Key* key = std::get_if<Key>(&event)) {
+      keys_.push_back(key->ch);
+      if (key->ch == 0) keys_.push_back(key->scan);
+    } else if (const MouseReport* report = std::get_if<MouseReport>(&event)) {
+      if (mouse.present) mouse.Apply(*report);
+    }
+    eventPending_ = true;
+  }
+}
+
+void Kit::Pump(int timeoutMs) {
+  Present();
+  Take(backend.ReadInput(timeoutMs));
+}
+
+bool Kit::KeyPressed() {
+  if (keys_.empty()) Pump(0);
+  return !keys_.empty();
+}
+
+uint8_t Kit::ReadKey() {
+  while (keys_.empty()) Pump(-1);
+  uint8_t ch = keys_.front();
+  keys_.pop_front();
+  return ch;
+}
+
+Key Kit::ReadKeyEvent() {
+  uint8_t ch = ReadKey();
+  if (ch != 0) return Char(ch);
+  return Ext(ReadKey());
+}
+
+void Kit::DiscardKeys() {
+  while (KeyPressed()) keys_.clear();
+}
+
+void Kit::WaitForInput() {
+  if (!keys_.empty() || eventPending_) {
+    eventPending_ = false;
+    if (keys_.empty()) Pump(0);
+    return;
+  }
+  while (!eventPending_) Pump(-1);
+  eventPending_ = false;
+}
+
+void Kit::WaitForInputFor(int timeoutMs) {
+  if (!keys_.empty() || eventPending_) {
+    eventPending_ = false;
+    return;
+  }
+  Pump(timeoutMs);
+  eventPending_ = false;
+}
+
+void Kit::PushKey(Key key) {
+  keys_.push_back(key.ch);
+  if (key.ch == 0) keys_.push_back(key.scan);
+}
+
+}  // namespace kit

@@ -1,0 +1,65 @@
+// The text-mode kit as the program sees it: one screen model, the keyboard
+// queue, the mouse, the window stack and the options of the field editor,
+// over a backend that is a terminal or a test script.
+#pragma once
+
+#include <chrono>
+#include <deque>
+
+#include "kit/Backend.h"
+#include "kit/FieldOptions.h"
+#include "kit/Frame.h"
+#include "kit/Keys.h"
+#include "kit/Mouse.h"
+#include "kit/Screen.h"
+#include "kit/Windows.h"
+
+namespace kit {
+
+class Kit {
+ public:
+  explicit Kit(Backend& backend);
+
+  Screen screen;
+  Mouse mouse;
+  WindowStack windows;
+  FrameChars frame = DoubleFrame;  // frame of the next window opened
+  FieldOptions fieldOptions;       // options of the one-line field editor
+  bool breakChecking = false;      // the terminal runs raw: nothing breaks
+  bool monochrome = false;
+  Backend& backend;
+
+  // Windows with the frame characters set in `frame`.
+  void OpenWindow(const WindowSpec& spec) { windows.Open(screen, spec, frame); }
+  void EraseTopWindow() { windows.EraseTop(screen); }
+
+  // Keyboard. Each wait first sends the changed cells to the backend.
+  bool KeyPressed();           // a key is waiting (does not wait)
+  uint8_t ReadKey();           // blocking; an extended key gives 0, then its scan code
+  Key ReadKeyEvent();          // blocking; one whole key
+  void DiscardKeys();          // reads and drops every waiting key
+  // Blocks until a key is waiting or a mouse report or resize has arrived
+  // since the last call; returns at once when one already has.
+  void WaitForInput();
+  // For loops that poll the mouse between keys: waits at most timeoutMs.
+  void WaitForInputFor(int timeoutMs);
+
+  // Sends changed cells now; during long output call Refresh, which sends
+  // at most every 30 ms.
+  void Present();
+  void Refresh();
+
+  // Puts a key into the queue as if typed (used by a few commands that turn
+  // a mouse click into a key).
+  void PushKey(Key key);
+
+ private:
+  void Pump(int timeoutMs);
+  void Take(const std::vector<InputEvent>& events);
+
+  std::deque<uint8_t> keys_;
+  bool eventPending_ = false;
+  std::chrono::steady_clock::time_point lastPresent_{};
+};
+
+}  // namespace kit

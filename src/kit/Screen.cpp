@@ -1,0 +1,161 @@
+#include "kit/Screen.h"
+
+#include <algorithm>
+
+namespace kit {
+
+Screen::Screen() { cells_.fill(Cell{' ', 0x07}); }
+
+Cell Screen::Get(int col, int row) const {
+  if (!WholeScreen.Contains(col, row)) return Cell{};
+  return cells_[(row - 1) * ScreenColumns + (col - 1)];
+}
+
+void Screen::Put(int col, int row, Cell cell) {
+  if (WholeScreen.Contains(col, row)) At(col, row) = cell;
+}
+
+void Screen::FastWrite(int col, int row, std::string_view text, uint8_t attr) {
+  if (row < 1 || row > ScreenRows) return;
+  for (unsigned char ch : text) {
+    if (col > ScreenColumns) break;
+    if (col >= 1) At(col, row) = Cell{ch, attr};
+    ++col;
+  }
+}
+
+void Screen::Fill(int col, int row, int count, uint8_t ch, uint8_t attr) {
+  for (int i = 0; i < count; ++i) Put(col + i, row, Cell{ch, attr});
+}
+
+void Screen::SetWindow(Rect window) {
+  window.left = std::clamp(window.left, 1, ScreenColumns);
+  window.right = std::clamp(window.right, window.left, ScreenColumns);
+  window.top = std::clamp(window.top, 1, ScreenRows);
+  window.bottom = std::clamp(window.bottom, window.top, ScreenRows);
+  window_ = window;
+  cursorCol_ = window_.left;
+  cursorRow_ = window_.top;
+}
+
+void Screen::GotoXY(int x, int y) {
+  int col = window_.left + x - 1;
+  int row = window_.top + y - 1;
+  if (window_.Contains(col, row)) {
+    cursorCol_ = col;
+    cursorRow_ = row;
+  }
+}
+
+void Screen::SetCursorPosition(int col, int row) {
+  cursorCol_ = std::clamp(col, 1, ScreenColumns);
+  cursorRow_ = std::clamp(row, 1, ScreenRows);
+}
+
+void Screen::Write(std::string_view text) {
+  for (unsigned char ch : text) WriteControl(ch);
+}
+
+void Screen::AdvanceCursor() {
+  ++cursorCol_;
+  if (cursorCol_ > window_.right) {
+    cursorCol_ = window_.left;
+    if (cursorRow_ < window_.bottom) {
+      ++cursorRow_;
+    } else {
+      ScrollUp(window_, 1, attr_);
+    }
+  }
+}
+
+void Screen::WriteChar(uint8_t ch) {
+  // A cursor left outside the window (by a move of the window) re-enters it.
+  if (!window_.Contains(cursorCol_, cursorRow_)) {
+    cursorCol_ = std::clamp(cursorCol_, window_.left, window_.right);
+    cursorRow_ = std::clamp(cursorRow_, window_.top, window_.bottom);
+  }
+  At(cursorCol_, cursorRow_) = Cell{ch, attr_};
+  AdvanceCursor();
+}
+
+void Screen::NewLine() {
+  cursorCol_ = window_.left;
+  if (cursorRow_ < window_.bottom) {
+    ++cursorRow_;
+  } else {
+    ScrollUp(window_, 1, attr_);
+  }
+}
+
+void Screen::WriteControl(uint8_t ch) {
+  switch (ch) {
+    case '\r':
+      cursorCol_ = window_.left;
+      break;
+    case '\n':
+      if (cursorRow_ < window_.bottom) {
+        ++cursorRow_;
+      } else {
+        ScrollUp(window_, 1, attr_);
+      }
+      break;
+    case '\b':
+      if (cursorCol_ > window_.left) --cursorCol_;
+      break;
+    case 7:  // BEL: no sound on a model screen
+      break;
+    default:
+      WriteChar(ch);
+  }
+}
+
+void Screen::ClearWindow() {
+  for (int row = window_.top; row <= window_.bottom; ++row)
+    for (int col = window_.left; col <= window_.right; ++col) At(col, row) = Cell{' ', attr_};
+  cursorCol_ = window_.left;
+  cursorRow_ = window_.top;
+}
+
+void Screen::ClearToEndOfLine() {
+  if (!window_.Contains(cursorCol_, cursorRow_)) return;
+  for (int col = cursorCol_; col <= window_.right; ++col) At(col, cursorRow_) = Cell{' ', attr_};
+}
+
+void Screen::InsertLine() {
+  if (!window_.Contains(cursorCol_, cursorRow_)) return;
+  Rect area{window_.left, cursorRow_, window_.right, window_.bottom};
+  ScrollDown(area, 1, attr_);
+}
+
+void Screen::DeleteLine() {
+  if (!window_.Contains(cursorCol_, cursorRow_)) return;
+  Rect area{window_.left, cursorRow_, window_.right, window_.bottom};
+  ScrollUp(area, 1, attr_);
+}
+
+void Screen::ScrollUp(Rect area, int lines, uint8_t fillAttr) {
+  for (int row = area.top; row <= area.bottom; ++row) {
+    int from = row + lines;
+    for (int col = area.left; col <= area.right; ++col)
+      At(col, row) = from <= area.bottom ? At(col, from) : Cell{' ', fillAttr};
+  }
+}
+
+void Screen::ScrollDown(Rect area, int lines, uint8_t fillAttr) {
+  for (int row = area.bottom; row >= area.top; --row) {
+    int from = row - lines;
+    for (int col = area.left; col <= area.right; ++col)
+      At(col, row) = from >= area.top ? At(col, from) : Cell{' ', fillAttr};
+  }
+}
+
+std::string Screen::RowText(int row) const { return Text(1, row, ScreenColumns); }
+
+std::string Screen::Text(int col, int row, int length) const {
+  std::string out;
+  out.reserve(length);
+  for (int i = 0; i < length; ++i) out.push_back(static_cast<char>(Get(col + i, row).ch));
+  return out;
+}
+
+}  // namespace kit

@@ -1,0 +1,37 @@
+// The menu's text screen: the display texts of its entries as 50 coloured
+// lines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kestrel {
+
+struct TextLine {
+  std::string text;  // up to 75 characters, "^" and ";" kept as they are
+  uint8_t foreground = 7;
+  uint8_t background = 0;
+  bool operator==(const TextLine&) const = default;
+};
+
+struct TextScreen {
+  std::array<TextLine, 51> lines;  // lines[1..50]; lines[0] unused
+  std::string textFileName;
+  std::string colourFileName;
+  TextLine& Line(int k) { return lines[k]; }
+  const TextLine& Line(int k) const { return lines[k]; }
+};
+
+struct MenuDocument;
+
+// Every line empty with colours 7 on 0.
+void ClearTextLines(TextScreen& screen);
+// The last line whose text is not empty, from line 50 down; 1 when none.
+int LastUsedLine(const TextScreen& screen);
+// Entries' display texts into the lines, after a menu was read.
+void MenuToText(MenuDocument& document, TextScreen& screen);
+// Lines back into the entries' display texts, before a menu is written.
+void TextToMenu(MenuDocument& document, const TextScreen& screen);
+
+}  // namespace kestrel

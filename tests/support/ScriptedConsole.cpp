@@ -1,0 +1,63 @@
+#include "support/ScriptedConsole.h"
+
+namespace testing_support {
+
+ScriptedConsole& ScriptedConsole::Type(std::string_view text) {
+  for (unsigned char ch : text) script_.emplace_back(kit::InputEvent{kit::Char(ch)});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::Key(kit::Key key) {
+  script_.emplace_back(kit::InputEvent{key});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::Ext(uint8_t scan) { return Key(kit::Ext(scan)); }
+
+ScriptedConsole& ScriptedConsole::MouseMove(int col, int row) {
+  script_.emplace_back(kit::InputEvent{kit::MouseReport{kit::MouseReport::Kind::Move, kit::MouseButton::Left, col, row}});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::MousePress(int col, int row, kit::MouseButton button) {
+  script_.emplace_back(kit::InputEvent{kit::MouseReport{kit::MouseReport::Kind::Press, button, col, row}});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::MouseRelease(int col, int row, kit::MouseButton button) {
+  script_.emplace_back(kit::InputEvent{kit::MouseReport{kit::MouseReport::Kind::Release, button, col, row}});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::Click(int col, int row, kit::MouseButton button) {
+  return MousePress(col, row, button).MouseRelease(col, row, button);
+}
+
+ScriptedConsole& ScriptedConsole::Then(std::function<void()> check) {
+  script_.emplace_back(std::move(check));
+  return *this;
+}
+
+void ScriptedConsole::Present(const kit::Screen& screen, const kit::Mouse&) {
+  shown_ = screen;
+  ++presents;
+}
+
+std::vector<kit::InputEvent> ScriptedConsole::ReadInput(int timeoutMs) {
+  while (!script_.empty()) {
+    Item item = std::move(script_.front());
+    script_.pop_front();
+    if (auto* check = std::get_if<std::function<void()>>(&item)) {
+      (*check)();
+      continue;
+    }
+    idlePolls_ = 0;
+    return {std::get<kit::InputEvent>(item)};
+  }
+  // A poll that does not wait may find nothing; a wait, or endless polling,
+  // on an empty script means the test forgot input.
+  if (timeoutMs != 0 || ++idlePolls_ > 100000) throw ScriptRanDry();
+  return {};
+}
+
+}  // namespace testing_support

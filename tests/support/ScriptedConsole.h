@@ -1,0 +1,61 @@
+// A backend for headless tests: a script of keys, mouse events and checks
+// goes in, the screen model comes out. A script that runs dry while the
+// program waits for input throws ScriptRanDry, so the test fails instead
+// of blocking.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "kit/Backend.h"
+
+namespace testing_support {
+
+struct ScriptRanDry : std::runtime_error {
+  ScriptRanDry() : std::runtime_error("the test script ran dry while Kestrel waited for input") {}
+};
+
+class ScriptedConsole : public kit::Backend {
+ public:
+  bool mouse = false;
+  bool mono = false;
+
+  ScriptedConsole& Type(std::string_view text);  // each byte one key
+  ScriptedConsole& Key(kit::Key key);
+  ScriptedConsole& Ext(uint8_t scan);
+  ScriptedConsole& Enter() { return Type("\r"); }
+  ScriptedConsole& Esc() { return Type("\x1b"); }
+  ScriptedConsole& MouseMove(int col, int row);
+  ScriptedConsole& MousePress(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
+  ScriptedConsole& MouseRelease(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
+  ScriptedConsole& Click(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
+  // Runs when the program reaches this point of the script (it is waiting
+  // for input then, with the screen presented).
+  ScriptedConsole& Then(std::function<void()> check);
+
+  bool Done() const { return script_.empty(); }
+  size_t Remaining() const { return script_.size(); }
+  const kit::Screen& Shown() const { return shown_; }
+  int presents = 0;
+  int suspends = 0;
+
+  // kit::Backend
+  void Present(const kit::Screen& screen, const kit::Mouse& mouse) override;
+  std::vector<kit::InputEvent> ReadInput(int timeoutMs) override;
+  bool HasMouse() const override { return mouse; }
+  bool Monochrome() const override { return mono; }
+  void Suspend() override { ++suspends; }
+  void Resume() override {}
+
+ private:
+  using Item = std::variant<kit::InputEvent, std::function<void()>>;
+  std::deque<Item> script_;
+  kit::Screen shown_;
+  long idlePolls_ = 0;
+};
+
+}  // namespace testing_support
