@@ -1,0 +1,24 @@
+// Code page 437: the IBM PC character set, glyphs of 0x00-0x1F and 0x7F
+// included, and its way to and from Unicode.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// The Unicode code point of a byte's glyph (0x00 shows as a blank).
+char32_t Cp437ToUnicode(uint8_t byte);
+// The byte whose glyph is this code point; nothing when there is none.
+// ASCII maps to itself; U+0000 to 0.
+std::optional<uint8_t> UnicodeToCp437(char32_t codePoint);
+
+// UTF-8 helpers.
+void AppendUtf8(std::string& out, char32_t codePoint);
+std::string Cp437ToUtf8(std::string_view bytes);
+// Bytes of a UTF-8 text through the table; characters without a glyph are dropped.
+std::string Utf8ToCp437(std::string_view utf8);
+
+}  // namespace kit
