@@ -26,6 +26,19 @@ constexpr std::array<char32_t, 128> HighGlyphs = {
     0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
     0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
+// Look-alikes in rows of 32 bytes: the glyphs 0x00-0x1F, ASCII, the
+// accented letters and signs, the frames and blocks, Greek and mathematics.
+constexpr char Lookalikes[] =
+    " oOv***o#o#mfdd*><|!PS_|^v><L-^v"
+    " !\"#$%&'()*+,-./0123456789:;<=>?"
+    "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
+    "`abcdefghijklmnopqrstuvwxyz{|}~^"
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"
+    "aiounNao?--%%!<>###|++++++|+++++"
+    "++++-++++++++=+++++++++++++#####"
+    "aBGpSsutFTOd8fen=+><||/~o..vn2# ";
+static_assert(sizeof(Lookalikes) == 257, "one look-alike per byte");
+
 const std::unordered_map<char32_t, uint8_t>& ReverseTable() {
   static const auto table = [] {
     std::unordered_map<char32_t, uint8_t> t;
@@ -53,6 +66,8 @@ std::optional<uint8_t> UnicodeToCp437(char32_t codePoint) {
   if (it == table.end()) return std::nullopt;
   return it->second;
 }
+
+char AsciiLookalike(uint8_t byte) { return Lookalikes[byte]; }
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {

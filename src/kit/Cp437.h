@@ -15,6 +15,10 @@ char32_t Cp437ToUnicode(uint8_t byte);
 // ASCII maps to itself; U+0000 to 0.
 std::optional<uint8_t> UnicodeToCp437(char32_t codePoint);
 
+// A printable ASCII character that looks like the byte's glyph, for
+// terminals whose locale is not UTF-8 (0x00 and 0xFF give a blank).
+char AsciiLookalike(uint8_t byte);
+
 // UTF-8 helpers.
 void AppendUtf8(std::string& out, char32_t codePoint);
 std::string Cp437ToUtf8(std::string_view bytes);

@@ -1,0 +1,458 @@
+#include "kit/TerminalBackend.h"
+
+#include <curses.h>
+#include <term.h>
+#undef lines
+#undef columns
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <stdexcept>
+
+#include "kit/Cp437.h"
+#include "kit/FinalScreen.h"
+#include "kit/ScreenDiff.h"
+
+namespace kit {
+
+struct TerminalBackend::Undo {
+  std::string bytes;         // what a signal handler writes to undo the mode
+  bool restoresTermios;      // and whether it puts the saved tty modes back
+  void (TerminalBackend::*orderly)();
+};
+
+namespace {
+
+constexpr const char* MouseOnBytes = "\x1b[?1003h\x1b[?1006h";
+constexpr const char* MouseOffBytes = "\x1b[?1006l\x1b[?1003l";
+
+// A signal handler can reach nothing but this: a copy of the exit stack as
+// plain bytes, the tty modes from before start-up and the wake-up pipe of
+// the resize signal. Only one terminal backend is live at a time.
+struct EmergencyStep {
+  char bytes[160];
+  size_t length;
+  bool restoresTermios;
+};
+struct Emergency {
+  int fd = -1;
+  volatile sig_atomic_t depth = 0;
+  EmergencyStep steps[8];
+  termios saved{};
+  bool haveSaved = false;
+  int wakeRead = -1;
+  int wakeWrite = -1;
+};
+Emergency emergency;
+
+constexpr int FatalSignals[] = {SIGHUP, SIGTERM, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+struct sigaction previousFatal[std::size(FatalSignals)];
+struct sigaction previousWinch;
+
+void UnwindForSignal() {
+  while (emergency.depth > 0) {
+    const EmergencyStep& step = emergency.steps[emergency.depth - 1];
+    emergency.depth = emergency.depth - 1;
+    if (emergency.fd >= 0) {
+      ssize_t ignored = write(emergency.fd, step.bytes, step.length);
+      (void)ignored;
+      if (step.restoresTermios && emergency.haveSaved) tcsetattr(emergency.fd, TCSANOW, &emergency.saved);
+    }
+  }
+}
+
+void OnFatalSignal(int sig) {
+  UnwindForSignal();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void OnResizeSignal(int) {
+  int saved = errno;
+  if (emergency.wakeWrite >= 0) {
+    char byte = 'w';
+    ssize_t ignored = write(emergency.wakeWrite, &byte, 1);
+    (void)ignored;
+  }
+  errno = saved;
+}
+
+void InstallSignals() {
+  if (emergency.wakeRead < 0) {
+    int fds[2];
+    if (pipe(fds) == 0) {
+      for (int fd : fds) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+      }
+      emergency.wakeRead = fds[0];
+      emergency.wakeWrite = fds[1];
+    }
+  }
+  struct sigaction fatal {};
+  fatal.sa_handler = OnFatalSignal;
+  sigemptyset(&fatal.sa_mask);
+  for (size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &fatal, &previousFatal[i]);
+  struct sigaction winch {};
+  winch.sa_handler = OnResizeSignal;
+  sigemptyset(&winch.sa_mask);
+  winch.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &winch, &previousWinch);
+}
+
+void RestoreSignals() {
+  for (size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &previousFatal[i], nullptr);
+  sigaction(SIGWINCH, &previousWinch, nullptr);
+}
+
+int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend(TerminalOptions options) : options_(options) {
+  ttyFd_ = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (ttyFd_ < 0) throw std::runtime_error("Kestrel needs a terminal (/dev/tty cannot be opened)");
+  output_ = fdopen(ttyFd_, "w");
+  input_ = fdopen(dup(ttyFd_), "r");
+  if (output_ == nullptr || input_ == nullptr) throw std::runtime_error("the terminal cannot be opened");
+  ownStreams_ = true;
+  inputFd_ = ttyFd_;
+  Open(output_, input_, nullptr);
+}
+
+TerminalBackend::TerminalBackend(FILE* output, int inputFd, const std::string& termName,
+                                 TerminalOptions options, int columns, int rows)
+    : options_(options) {
+  output_ = output;
+  inputFd_ = inputFd;
+  input_ = fdopen(dup(inputFd), "r");
+  fixedSize_ = true;
+  columns_ = columns;
+  rows_ = rows;
+  Open(output_, input_, termName.c_str());
+}
+
+TerminalBackend::~TerminalBackend() {
+  if (!closed_) LeaveModes();
+  if (screen_ != nullptr) delscreen(static_cast<SCREEN*>(screen_));
+  RestoreSignals();
+  emergency.fd = -1;
+  if (input_ != nullptr) fclose(input_);
+  if (ownStreams_ && output_ != nullptr) fclose(output_);  // closes ttyFd_
+}
+
+void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
+  setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const int outFd = fileno(output);
+  emergency.fd = outFd;
+  emergency.haveSaved = tcgetattr(outFd, &emergency.saved) == 0;
+  // Ours first, so ncurses leaves these signals to us.
+  InstallSignals();
+
+  SCREEN* sp = newterm(termName, output, input);
+  if (sp == nullptr) throw std::runtime_error("the terminal type is not known to terminfo");
+  screen_ = sp;
+  set_term(sp);
+  raw();  // no signals, no flow control: Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z are keys
+  noecho();
+  nonl();  // no CR to LF translation of Enter
+  intrflush(stdscr, FALSE);
+
+  const char* noColor = std::getenv("NO_COLOR");
+  bool mono = options_.mono || (noColor != nullptr && *noColor != '\0') || !has_colors();
+  if (!mono && start_color() != OK) mono = true;
+  palette_ = mono ? Palette::Mono : (COLORS >= 16 ? Palette::Sixteen : Palette::Eight);
+
+  std::string term = termName ? termName : (std::getenv("TERM") ? std::getenv("TERM") : "");
+  bool reportsMouse = !Capability("kmous").empty();
+  for (const char* family : {"xterm", "tmux", "screen", "rxvt"})
+    if (term.find(family) != std::string::npos) reportsMouse = true;
+  hasMouse_ = !options_.noMouse && reportsMouse;
+
+  auto rows = TerminfoKeySequences([](const char* name) -> const char* {
+    const char* value = tigetstr(name);
+    return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
+  });
+  decoder_ = std::make_unique<KeyDecoder>(rows, EscapeDelayFrom(std::getenv("ESCDELAY")), utf8_);
+
+  for (int b = 0; b < 256; ++b) {
+    wchar_t glyph = static_cast<wchar_t>(AsciiLookalike(static_cast<uint8_t>(b)));
+    if (utf8_) {
+      wchar_t wide = static_cast<wchar_t>(Cp437ToUnicode(static_cast<uint8_t>(b)));
+      if (wcwidth(wide) == 1) glyph = wide;  // a wide or unknown glyph would shift the row
+    }
+    glyphs_[b] = glyph;
+  }
+
+  // ncurses has switched to the alternate screen and raw mode by now.
+  std::string undoBytes = Capability("rmcup") + Capability("cnorm") + Capability("sgr0");
+  PushUndo(undoBytes, true, &TerminalBackend::EndCurses);
+  if (fixedSize_) resizeterm(rows_, columns_);
+  ReadSize();
+  EnterModes();
+}
+
+void TerminalBackend::EnterModes() {
+  refresh();  // sends what ncurses has queued before bytes of our own
+  if (hasMouse_) {
+    WriteAll(fileno(output_), MouseOnBytes);
+    PushUndo(MouseOffBytes, false, &TerminalBackend::MouseOff);
+  }
+  shownValid_ = false;
+  cursorKnown_ = false;
+}
+
+void TerminalBackend::PushUndo(std::string bytes, bool restoresTermios, void (TerminalBackend::*orderly)()) {
+  int depth = emergency.depth;
+  if (depth < static_cast<int>(std::size(emergency.steps))) {
+    EmergencyStep& step = emergency.steps[depth];
+    step.length = std::min(bytes.size(), sizeof step.bytes);
+    std::memcpy(step.bytes, bytes.data(), step.length);
+    step.restoresTermios = restoresTermios;
+    emergency.depth = depth + 1;
+  }
+  undo_.push_back(Undo{std::move(bytes), restoresTermios, orderly});
+}
+
+void TerminalBackend::LeaveModes() {
+  while (!undo_.empty()) {
+    Undo undo = undo_.back();
+    undo_.pop_back();
+    if (emergency.depth > 0) emergency.depth = emergency.depth - 1;
+    (this->*undo.orderly)();
+  }
+}
+
+void TerminalBackend::EndCurses() {
+  def_prog_mode();
+  endwin();
+}
+
+void TerminalBackend::MouseOff() {
+  WriteAll(fileno(output_), MouseOffBytes);
+  DrainInput();
+}
+
+// Reports already on their way when reporting went off are read and
+// dropped, so none reach the shell or a child program.
+void TerminalBackend::DrainInput() {
+  if (inputFd_ < 0) return;
+  const int64_t until = NowMs() + 200;
+  pollfd pfd{inputFd_, POLLIN, 0};
+  while (NowMs() < until && poll(&pfd, 1, 30) > 0) {
+    char buf[512];
+    if (read(inputFd_, buf, sizeof buf) <= 0) break;
+  }
+}
+
+void TerminalBackend::ReadSize() {
+  if (!fixedSize_) {
+    winsize ws{};
+    if (ioctl(fileno(output_), TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+        (ws.ws_row != LINES || ws.ws_col != COLS))
+      resizeterm(ws.ws_row, ws.ws_col);
+  }
+  columns_ = COLS;
+  rows_ = LINES;
+}
+
+void TerminalBackend::DrawNotice() {
+  erase();
+  std::string notice = "Kestrel needs a terminal of at least 80 x 25 (this one is " +
+                       std::to_string(columns_) + " x " + std::to_string(rows_) + ").";
+  mvaddnstr(0, 0, notice.c_str(), std::max(columns_, 1));
+  curs_set(0);
+  cursorKnown_ = false;
+  refresh();
+}
+
+void TerminalBackend::RedrawAll() {
+  if (suspended_ || closed_) return;
+  erase();
+  clearok(curscr, TRUE);
+  shownValid_ = false;
+  cursorKnown_ = false;
+}
+
+void TerminalBackend::HandleResize(std::vector<InputEvent>& events) {
+  ReadSize();
+  RedrawAll();
+  if (columns_ < ScreenColumns || rows_ < ScreenRows) DrawNotice();
+  else if (haveLast_) Draw();
+  events.push_back(ResizeEvent{});
+}
+
+int TerminalBackend::PairOf(int foreground, int background) {
+  int& cached = pairs_[foreground * 16 + background];
+  if (cached == 0) {
+    int pair = alloc_pair(foreground, background);
+    cached = pair < 0 ? 1 : pair + 1;
+  }
+  return cached - 1;
+}
+
+void TerminalBackend::PutCell(int index, Cell cell) {
+  CellLook look = LookOf(cell.attr, palette_);
+  attr_t attrs = A_NORMAL;
+  if (look.bold) attrs |= A_BOLD;
+  if (look.reverse) attrs |= A_REVERSE;
+  if (look.blink) attrs |= A_BLINK;
+  int pair = palette_ == Palette::Mono ? 0 : PairOf(look.foreground, look.background);
+  wchar_t text[2] = {glyphs_[cell.ch], L'\0'};
+  cchar_t cc;
+  setcchar(&cc, text, attrs, 0, &pair);
+  // The bottom-right cell reports an error (the cursor cannot move on)
+  // but is drawn all the same.
+  mvwadd_wch(stdscr, index / ScreenColumns, index % ScreenColumns, &cc);
+}
+
+void TerminalBackend::Present(const Screen& screen, const Mouse& mouse) {
+  if (suspended_ || closed_) return;
+  lastCells_ = screen.Cells();
+  if (mouse.Shown()) {
+    int i = (mouse.Row() - 1) * ScreenColumns + (mouse.Column() - 1);
+    lastCells_[i] = mouse.PointerCell(lastCells_[i]);
+  }
+  lastCursorCol_ = screen.CursorColumn();
+  lastCursorRow_ = screen.CursorRow();
+  lastCursorVisible_ = screen.GetCursorShape() == CursorShape::Normal &&
+                       WholeScreen.Contains(lastCursorCol_, lastCursorRow_);
+  haveLast_ = true;
+  Draw();
+}
+
+void TerminalBackend::Draw() {
+  if (columns_ < ScreenColumns || rows_ < ScreenRows) return;  // the notice stays
+  bool dirty = false;
+  for (int i : ChangedCells(shownValid_ ? &shown_ : nullptr, lastCells_)) {
+    PutCell(i, lastCells_[i]);
+    dirty = true;
+  }
+  shown_ = lastCells_;
+  shownValid_ = true;
+  if (!cursorKnown_ || lastCursorVisible_ != cursorVisible_) {
+    curs_set(lastCursorVisible_ ? 1 : 0);
+    // A hidden cursor is left where output ends: no moves back and forth.
+    leaveok(stdscr, lastCursorVisible_ ? FALSE : TRUE);
+    cursorVisible_ = lastCursorVisible_;
+    dirty = true;
+  }
+  if (cursorVisible_) {
+    if (!cursorKnown_ || lastCursorCol_ != cursorCol_ || lastCursorRow_ != cursorRow_) dirty = true;
+    cursorCol_ = lastCursorCol_;
+    cursorRow_ = lastCursorRow_;
+    wmove(stdscr, cursorRow_ - 1, cursorCol_ - 1);
+  }
+  cursorKnown_ = true;
+  if (dirty) {
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+}
+
+std::vector<InputEvent> TerminalBackend::ReadInput(int timeoutMs) {
+  std::vector<InputEvent> events;
+  if (closed_) return events;
+  const int64_t start = NowMs();
+  for (;;) {
+    for (InputEvent& e : decoder_->Take()) events.push_back(e);
+    if (!events.empty()) return events;
+    int64_t now = NowMs();
+    int wait = -1;
+    if (timeoutMs >= 0) wait = static_cast<int>(std::max<int64_t>(0, start + timeoutMs - now));
+    if (auto deadline = decoder_->Deadline()) {
+      int untilDeadline = static_cast<int>(std::max<int64_t>(0, *deadline - now));
+      wait = wait < 0 ? untilDeadline : std::min(wait, untilDeadline);
+    }
+    pollfd fds[2] = {{inputEnded_ ? -1 : inputFd_, POLLIN, 0}, {emergency.wakeRead, POLLIN, 0}};
+    int ready = poll(fds, 2, wait);
+    if (ready < 0 && errno != EINTR) return events;
+    now = NowMs();
+    if (ready > 0 && (fds[1].revents & POLLIN)) {
+      char buf[64];
+      while (read(emergency.wakeRead, buf, sizeof buf) > 0) {
+      }
+      if (!suspended_) HandleResize(events);
+    }
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+      char buf[1024];
+      ssize_t got = read(inputFd_, buf, sizeof buf);
+      if (got > 0) {
+        decoder_->Feed(std::string_view(buf, static_cast<size_t>(got)), now);
+      } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+        inputEnded_ = true;
+        // The terminal has gone away: end as on a hang-up.
+        if (ttyFd_ >= 0) raise(SIGHUP);
+      }
+    }
+    decoder_->Tick(now);
+    for (InputEvent& e : decoder_->Take()) events.push_back(e);
+    if (!events.empty()) return events;
+    if (timeoutMs >= 0 && now - start >= timeoutMs) return events;
+    if (inputEnded_ && timeoutMs < 0 && emergency.wakeRead < 0) return events;
+  }
+}
+
+void TerminalBackend::Suspend() {
+  if (suspended_ || closed_) return;
+  LeaveModes();
+  suspended_ = true;
+}
+
+void TerminalBackend::Resume() {
+  if (!suspended_ || closed_) return;
+  suspended_ = false;
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  std::string undoBytes = Capability("rmcup") + Capability("cnorm") + Capability("sgr0");
+  PushUndo(undoBytes, true, &TerminalBackend::EndCurses);
+  refresh();  // back on the alternate screen
+  ReadSize();
+  EnterModes();
+  RedrawAll();
+  if (columns_ < ScreenColumns || rows_ < ScreenRows) DrawNotice();
+  else if (haveLast_) Draw();
+}
+
+void TerminalBackend::Close(const Screen& finalScreen) {
+  if (closed_) return;
+  LeaveModes();
+  closed_ = true;
+  std::string text = FinalScreenText(finalScreen, utf8_, palette_);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace kit

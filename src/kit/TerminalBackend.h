@@ -1,0 +1,119 @@
+// The kit's backend on a real terminal, through ncursesw for output and
+// poll/read of the terminal for input.
+//
+// Running, the terminal is raw (Ctrl+C, Ctrl+Q, Ctrl+S, Ctrl+Z are keys),
+// on its alternate screen, and reports the mouse with any-motion tracking in
+// SGR form. Every mode switched on pushes its undo on an exit stack, which
+// Close, Suspend, the destructor and the hang-up, termination and crash
+// signals (SIGHUP, SIGTERM, SIGSEGV, SIGABRT, SIGBUS, SIGFPE) unwind in
+// reverse order; a signal then takes its default course.
+//
+// Output goes out only for cells that changed since the last Present. A
+// terminal larger than 80 x 25 shows the screen at its top-left corner; a
+// smaller one shows a notice until it is resized. A resize redraws all and
+// is reported as a ResizeEvent.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/Backend.h"
+#include "kit/KeyDecoder.h"
+#include "kit/TerminalLook.h"
+
+namespace kit {
+
+struct TerminalOptions {
+  bool mono = false;     // --mono
+  bool noMouse = false;  // --no-mouse
+};
+
+class TerminalBackend : public Backend {
+ public:
+  // The controlling terminal, opened as /dev/tty so redirected standard
+  // streams do no harm. Throws std::runtime_error when there is none.
+  explicit TerminalBackend(TerminalOptions options = {});
+  // A terminal of the given type behind the given streams, of a fixed size
+  // (for measuring what is sent). The streams stay the caller's.
+  TerminalBackend(FILE* output, int inputFd, const std::string& termName, TerminalOptions options,
+                  int columns = ScreenColumns, int rows = ScreenRows);
+  ~TerminalBackend() override;  // unwinds the modes, prints nothing
+
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  // The orderly end: mouse reporting off, reports still in flight read and
+  // dropped, the terminal restored (normal screen, cooked mode), then the
+  // final screen (rows up to the last that is not blank, with colours)
+  // printed to standard output. Later calls do nothing.
+  void Close(const Screen& finalScreen);
+
+  // Backend
+  void Present(const Screen& screen, const Mouse& mouse) override;
+  std::vector<InputEvent> ReadInput(int timeoutMs) override;
+  bool HasMouse() const override { return hasMouse_; }
+  bool Monochrome() const override { return palette_ == Palette::Mono; }
+  void Suspend() override;
+  void Resume() override;
+
+  // Forgets what the terminal shows: the next Present sends every cell
+  // (after a resize, or when the terminal's content is in doubt).
+  void RedrawAll();
+
+  bool Utf8() const { return utf8_; }
+  Palette GetPalette() const { return palette_; }
+
+ private:
+  struct Undo;
+  void Open(FILE* output, FILE* input, const char* termName);
+  void EnterModes();
+  void LeaveModes();
+  void PushUndo(std::string bytes, bool restoresTermios, void (TerminalBackend::*orderly)());
+  void EndCurses();
+  void MouseOff();
+  void DrainInput();
+  void ReadSize();
+  void DrawNotice();
+  void Draw();
+  void PutCell(int index, Cell cell);
+  int PairOf(int foreground, int background);
+  void HandleResize(std::vector<InputEvent>& events);
+
+  TerminalOptions options_;
+  int ttyFd_ = -1;          // what we read and write; -1 when not ours
+  int inputFd_ = -1;
+  FILE* output_ = nullptr;  // ncurses' streams
+  FILE* input_ = nullptr;
+  bool ownStreams_ = false;
+  bool fixedSize_ = false;
+  void* screen_ = nullptr;  // ncurses SCREEN
+  bool utf8_ = false;
+  Palette palette_ = Palette::Mono;
+  bool hasMouse_ = false;
+  bool closed_ = false;
+  bool inputEnded_ = false;
+  bool suspended_ = false;
+  int columns_ = ScreenColumns;
+  int rows_ = ScreenRows;
+  std::unique_ptr<KeyDecoder> decoder_;
+  std::vector<Undo> undo_;
+  std::array<wchar_t, 256> glyphs_{};
+  std::array<int, 16 * 16> pairs_{};
+  Screen::CellArray lastCells_{};  // the last screen presented, pointer drawn in
+  int lastCursorCol_ = 1;
+  int lastCursorRow_ = 1;
+  bool lastCursorVisible_ = false;
+  bool haveLast_ = false;
+  Screen::CellArray shown_{};  // what the terminal shows
+  bool shownValid_ = false;
+  bool cursorVisible_ = true;
+  bool cursorKnown_ = false;
+  int cursorCol_ = 0;
+  int cursorRow_ = 0;
+};
+
+}  // namespace kit

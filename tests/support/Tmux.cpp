@@ -1,0 +1,228 @@
+#include "support/Tmux.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace testing_support {
+
+namespace {
+
+std::string Quote(const std::string& word) {
+  std::string out = "'";
+  for (char c : word) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+  pclose(pipe);
+  return out;
+}
+
+// Length of the UTF-8 character starting with this byte.
+size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+void ApplySgr(const std::string& params, PaneCell& pen) {
+  std::vector<int> p;
+  int value = 0;
+  bool any = false;
+  for (char c : params + ";") {
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      any = true;
+    } else {
+      p.push_back(any ? value : 0);
+      value = 0;
+      any = false;
+    }
+  }
+  for (size_t i = 0; i < p.size(); ++i) {
+    int v = p[i];
+    if (v == 0) pen = PaneCell{};
+    else if (v == 1) pen.bold = true;
+    else if (v == 22) pen.bold = false;
+    else if (v == 5) pen.blink = true;
+    else if (v == 25) pen.blink = false;
+    else if (v == 7) pen.reverse = true;
+    else if (v == 27) pen.reverse = false;
+    else if (v >= 30 && v <= 37) pen.foreground = v - 30;
+    else if (v == 39) pen.foreground = -1;
+    else if (v >= 40 && v <= 47) pen.background = v - 40;
+    else if (v == 49) pen.background = -1;
+    else if (v >= 90 && v <= 97) pen.foreground = v - 90 + 8;
+    else if (v >= 100 && v <= 107) pen.background = v - 100 + 8;
+    else if ((v == 38 || v == 48) && i + 2 < p.size() && p[i + 1] == 5) {
+      (v == 38 ? pen.foreground : pen.background) = p[i + 2];
+      i += 2;
+    } else if ((v == 38 || v == 48) && i + 4 < p.size() && p[i + 1] == 2) {
+      i += 4;  // direct colours are not used by Kestrel
+    }
+  }
+}
+
+}  // namespace
+
+PaneCells ParseCapture(const std::string& captured) {
+  PaneCells cells{};
+  PaneCell pen;
+  int row = 0, col = 0;
+  for (size_t i = 0; i < captured.size() && row < PaneRows;) {
+    unsigned char c = static_cast<unsigned char>(captured[i]);
+    if (c == '\n') {
+      ++row;
+      col = 0;
+      ++i;
+      continue;
+    }
+    if (c == 0x1B && i + 1 < captured.size() && captured[i + 1] == '[') {
+      size_t end = i + 2;
+      while (end < captured.size() && !(captured[end] >= 0x40 && captured[end] <= 0x7E)) ++end;
+      if (end < captured.size() && captured[end] == 'm') ApplySgr(captured.substr(i + 2, end - i - 2), pen);
+      i = end + 1;
+      continue;
+    }
+    size_t len = Utf8Length(c);
+    if (col < PaneColumns) {
+      PaneCell cell = pen;
+      cell.glyph = captured.substr(i, len);
+      cells[row][col] = cell;
+    }
+    ++col;
+    i += len;
+  }
+  return cells;
+}
+
+bool Tmux::Available() {
+  static const bool available = std::system("tmux -V >/dev/null 2>&1") == 0;
+  return available;
+}
+
+Tmux::Tmux() {
+  static std::atomic<int> counter{0};
+  socket_ = "kestrel-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  configPath_ = "/tmp/" + socket_ + ".conf";
+  statusPath_ = "/tmp/" + socket_ + ".status";
+  std::ofstream config(configPath_);
+  config << "set -g default-terminal tmux-256color\n"
+            "set -g remain-on-exit on\n"
+            "set -g status off\n"
+            "set -g default-size 80x25\n"
+            "set -g history-limit 200\n"
+            "set -g escape-time 0\n";
+}
+
+Tmux::~Tmux() {
+  if (started_) Run("kill-server");
+  std::remove(configPath_.c_str());
+  std::remove(statusPath_.c_str());
+}
+
+std::string Tmux::Run(const std::string& tmuxArguments) {
+  return Shell("tmux -L " + Quote(socket_) + " -f " + Quote(configPath_) + " " + tmuxArguments + " 2>/dev/null");
+}
+
+bool Tmux::Start(const std::string& program, const std::vector<std::string>& args,
+                 const std::string& workDir,
+                 const std::vector<std::pair<std::string, std::string>>& env) {
+  // tmux now and then loses the exit status of a pane's process, so a shell
+  // around the program writes it down.
+  std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8";
+  for (const auto& [name, value] : env) command += " " + Quote(name + "=" + value);
+  command += " sh -c " + Quote("\"$0\" \"$@\"; echo $? > " + Quote(statusPath_)) + " " + Quote(program);
+  for (const std::string& arg : args) command += " " + Quote(arg);
+  std::string dir = workDir.empty() ? std::string(".") : workDir;
+  Run("new-session -d -x 80 -y 25 -s k -c " + Quote(dir) + " " + Quote(command));
+  started_ = true;
+  return Run("list-sessions -F '#{session_name}'").find('k') != std::string::npos;
+}
+
+bool Tmux::StartKestrel(const std::vector<std::string>& args, const std::string& workDir,
+                        const std::vector<std::pair<std::string, std::string>>& env) {
+  return Start(KESTREL_BINARY, args, workDir, env);
+}
+
+void Tmux::SendKeys(const std::vector<std::string>& keys) {
+  std::string command = "send-keys -t k";
+  for (const std::string& key : keys) command += " " + Quote(key);
+  Run(command);
+}
+
+void Tmux::SendText(const std::string& text) { Run("send-keys -t k -l " + Quote(text)); }
+
+void Tmux::SendBytes(const std::string& bytes) {
+  std::string command = "send-keys -t k -H";
+  char hex[4];
+  for (unsigned char b : bytes) {
+    std::snprintf(hex, sizeof hex, " %02x", b);
+    command += hex;
+  }
+  Run(command);
+}
+
+std::string Tmux::Capture() { return Run("capture-pane -p -t k"); }
+std::string Tmux::CaptureWithColours() { return Run("capture-pane -p -e -N -t k"); }
+std::string Tmux::CaptureHistory() { return Run("capture-pane -p -S - -t k"); }
+
+bool Tmux::WaitForText(const std::string& text, int timeoutMs) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  do {
+    if (Capture().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+std::string Tmux::Format(const std::string& format) {
+  std::string value = Run("display-message -p -t k " + Quote(format));
+  while (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
+}
+
+int Tmux::ProgramPid() {
+  std::string shell = Format("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  int pid = -1;
+  children >> pid;
+  return pid;
+}
+
+bool Tmux::Exited() { return std::ifstream(statusPath_).good() && Format("#{pane_dead}") == "1"; }
+
+bool Tmux::WaitForExit(int timeoutMs) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  do {
+    if (Exited()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+int Tmux::ExitStatus() {
+  if (!Exited()) return -1;
+  std::ifstream file(statusPath_);
+  int status = -1;
+  file >> status;
+  return status;
+}
+
+}  // namespace testing_support
