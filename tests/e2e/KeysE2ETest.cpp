@@ -152,3 +152,28 @@ TEST(KeysE2E, NoMouseLeavesReportingOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeysE2E, SmallTerminalShowsNoticeUntilResized) {
+  SKIP_WITHOUT_TMUX();
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({"--keys"}));
+  ASSERT_TRUE(tmux.WaitForText(Title));
+  tmux.SendText("q");
+  ASSERT_TRUE(tmux.WaitForText("ch=113 'q'"));
+  const std::pair<int, int> smaller[] = {{60, 25}, {80, 24}};
+  for (auto [columns, rows] : smaller) {
+    tmux.Resize(columns, rows);
+    EXPECT_TRUE(tmux.WaitForText("needs a terminal of at least 80 x 25")) << tmux.Capture();
+    tmux.Resize(80, 25);
+    EXPECT_TRUE(tmux.WaitForText(Title)) << tmux.Capture();
+    EXPECT_TRUE(tmux.WaitForText("ch=113 'q'")) << "the state is kept\n" << tmux.Capture();
+  }
+  tmux.Resize(100, 30);  // larger: the screen stays at the top-left corner
+  EXPECT_TRUE(tmux.WaitForText(" Kestrel key test")) << tmux.Capture();
+  auto cells = tmux.CaptureCells();
+  EXPECT_EQ(cells[2][79].glyph, "\xe2\x94\x90");  // ┐ of the frame in column 80
+}
+
+}  // namespace

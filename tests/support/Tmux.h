@@ -50,6 +50,8 @@ class Tmux {
   void SendText(const std::string& text);    // literally
   void SendBytes(const std::string& bytes);  // raw bytes, e.g. a mouse report
 
+  void Resize(int columns, int rows);
+
   std::string Capture();             // plain text, 25 lines
   std::string CaptureWithColours();  // with SGR sequences
   std::string CaptureHistory();      // plain, the scrolled-off lines included
