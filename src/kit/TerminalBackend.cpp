@@ -193,6 +193,10 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
   const char* noColor = std::getenv("NO_COLOR");
   bool mono = options_.mono || (noColor != nullptr && *noColor != '\0') || !has_colors();
   if (!mono && start_color() != OK) mono = true;
+  // Pair 0, which ncurses returns to after every update and clears with, is
+  // the terminal's own colours: clearing is then one sequence, and every
+  // cell of the screen names its pair anyway.
+  if (!mono) use_default_colors();
   palette_ = mono ? Palette::Mono : (COLORS >= 16 ? Palette::Sixteen : Palette::Eight);
 
   std::string term = termName ? termName : (std::getenv("TERM") ? std::getenv("TERM") : "");
