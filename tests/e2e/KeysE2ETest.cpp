@@ -79,23 +79,30 @@ TEST(KeysE2E, MouseReportsMoveThePointerAndCountClicks) {
   EXPECT_EQ(pointer.background, 2);
 }
 
-TEST(KeysE2E, ColoursAndMonochromeLooks) {
+TEST(KeysE2E, ColoursMonochromeAndGlyphs) {
   SKIP_WITHOUT_TMUX();
   struct LookCase {
+    const char* name;
     std::vector<std::string> args;
     std::vector<std::pair<std::string, std::string>> env;
-    // Title (white on blue), frame (light cyan on black), status (black on grey).
-    int titleFg, titleBg, frameFg, statusFg, statusBg;
-    bool titleBold, statusReverse;
+    // Title (white on blue), frame corner (light cyan on black), status (black on grey).
+    int titleFg, titleBg;
+    bool titleBold;
+    std::string corner;
+    int frameFg, statusFg, statusBg;
+    bool statusReverse;
   };
+  const std::string Corner = "\xe2\x94\x8c";  // ┌
   const LookCase cases[] = {
-      {{"--keys"}, {}, 15, 4, 14, 0, 7, false, false},
-      {{"--keys", "--mono"}, {}, -1, -1, -1, -1, -1, true, true},
-      {{"--keys"}, {{"NO_COLOR", "1"}}, -1, -1, -1, -1, -1, true, true},
-      {{"--keys"}, {{"NO_COLOR", ""}}, 15, 4, 14, 0, 7, false, false},
+      {"colour", {"--keys"}, {}, 15, 4, false, Corner, 14, 0, 7, false},
+      {"--mono", {"--keys", "--mono"}, {}, -1, -1, true, Corner, -1, -1, -1, true},
+      {"NO_COLOR=1", {"--keys"}, {{"NO_COLOR", "1"}}, -1, -1, true, Corner, -1, -1, -1, true},
+      {"NO_COLOR empty", {"--keys"}, {{"NO_COLOR", ""}}, 15, 4, false, Corner, 14, 0, 7, false},
+      {"8 colours", {"--keys"}, {{"TERM", "xterm"}}, 7, 4, true, Corner, 6, 0, 7, false},
+      {"not UTF-8", {"--keys"}, {{"LANG", "C"}, {"LC_ALL", "C"}}, 15, 4, false, "+", 14, 0, 7, false},
   };
   for (const LookCase& c : cases) {
-    SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : (c.env.empty() ? "colour" : "NO_COLOR=" + c.env[0].second));
+    SCOPED_TRACE(c.name);
     Tmux tmux;
     ASSERT_TRUE(tmux.StartKestrel(c.args, "", c.env));
     ASSERT_TRUE(tmux.WaitForText(Title));
@@ -106,12 +113,18 @@ TEST(KeysE2E, ColoursAndMonochromeLooks) {
     EXPECT_EQ(title.background, c.titleBg);
     EXPECT_EQ(title.bold, c.titleBold);
     const PaneCell& corner = cells[2][0];
-    EXPECT_EQ(corner.glyph, "\xe2\x94\x8c");  // ┌
+    EXPECT_EQ(corner.glyph, c.corner);
     EXPECT_EQ(corner.foreground, c.frameFg);
-    const PaneCell& status = cells[24][79];  // the bottom-right cell is drawn too
+    const PaneCell& status = cells[24][1];
+    EXPECT_EQ(status.glyph, "M");
     EXPECT_EQ(status.background, c.statusBg);
     EXPECT_EQ(status.foreground, c.statusFg);
     EXPECT_EQ(status.reverse, c.statusReverse);
+    // tmux-256color cannot erase in colour, so the blanks up to the
+    // bottom-right cell are written out and show in the capture.
+    if (c.env.empty()) {
+      EXPECT_EQ(cells[24][79].background, c.statusBg);
+    }
   }
 }
 
