@@ -145,7 +145,12 @@ TerminalBackend::TerminalBackend(TerminalOptions options) : options_(options) {
   if (ttyFd_ < 0) throw std::runtime_error("Kestrel needs a terminal (/dev/tty cannot be opened)");
   output_ = fdopen(ttyFd_, "w");
   input_ = fdopen(dup(ttyFd_), "r");
-  if (output_ == nullptr || input_ == nullptr) throw std::runtime_error("the terminal cannot be opened");
+  if (output_ == nullptr || input_ == nullptr) {
+    if (input_ != nullptr) fclose(input_);
+    if (output_ != nullptr) fclose(output_);
+    else close(ttyFd_);
+    throw std::runtime_error("the terminal cannot be opened");
+  }
   ownStreams_ = true;
   inputFd_ = ttyFd_;
   Open(output_, input_, nullptr);
@@ -182,7 +187,13 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
   InstallSignals();
 
   SCREEN* sp = newterm(termName, output, input);
-  if (sp == nullptr) throw std::runtime_error("the terminal type is not known to terminfo");
+  if (sp == nullptr) {
+    RestoreSignals();
+    emergency.fd = -1;
+    if (input_ != nullptr) fclose(input_);
+    if (ownStreams_ && output_ != nullptr) fclose(output_);
+    throw std::runtime_error("the terminal type is not known to terminfo");
+  }
   screen_ = sp;
   set_term(sp);
   raw();  // no signals, no flow control: Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z are keys
