@@ -46,17 +46,24 @@ std::vector<std::string> Components(std::string_view path) {
 
 int ErrorFromErrno(int hostErrno, bool writing) {
   switch (hostErrno) {
-    case ENOENT: return writing ? PathNotFound : FileNotFound;
-    case ENOTDIR: return PathNotFound;
+    case ENOENT:
+      return writing ? PathNotFound : FileNotFound;
+    case ENOTDIR:
+      return PathNotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EEXIST: return AccessDenied;
+    case EEXIST:
+      return AccessDenied;
     case EMFILE:
-    case ENFILE: return TooManyOpenFiles;
-    case EROFS: return WriteProtected;
-    case ENOSPC: return DiskWriteError;
-    default: return writing ? DiskWriteError : DiskReadError;
+    case ENFILE:
+      return TooManyOpenFiles;
+    case EROFS:
+      return WriteProtected;
+    case ENOSPC:
+      return DiskWriteError;
+    default:
+      return writing ? DiskWriteError : DiskReadError;
   }
 }
 
