@@ -1,10 +1,9 @@
-#include "config/BbsConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "config/BbsConfig.h"
 #include "config/BbsFileLayout.h"
 
 namespace kestrel {
@@ -20,7 +19,8 @@ void PutRaw(Block& block, size_t offset, const std::string& text) {
 
 Block Messages(const std::vector<std::pair<int, std::string>>& boards) {
   Block block(MessagesBlockSize, 0);
-  for (const auto& [number, name] : boards) PutRaw(block, bbsfile::BoardRecordSize * (number - 1), name);
+  for (const auto& [number, name] : boards)
+    PutRaw(block, bbsfile::BoardRecordSize * (number - 1), name);
   return block;
 }
 
@@ -75,11 +75,14 @@ TEST(BbsConfig, PathLengthIsClampedToSixtySix) {
 }
 
 TEST(BbsConfig, BoardsAreListedAfterTheTwoFixedEntries) {
-  BoardList list = ParseMessages(Messages({{1, "General"}, {5, "Five"}, {7, "Seven"}, {200, "Last"}}));
+  BoardList list =
+      ParseMessages(Messages({{1, "General"}, {5, "Five"}, {7, "Seven"}, {200, "Last"}}));
   std::vector<std::pair<std::string, int>> got;
-  for (int i = 1; i <= list.count; ++i) got.emplace_back(list.entries[i].name, list.entries[i].number);
-  std::vector<std::pair<std::string, int>> expected = {{"Combined", 0}, {"/M (variable)", 254}, {"General", 1},
-                                                       {"Five", 5},     {"Seven", 7},           {"Last", 200}};
+  for (int i = 1; i <= list.count; ++i)
+    got.emplace_back(list.entries[i].name, list.entries[i].number);
+  std::vector<std::pair<std::string, int>> expected = {{"Combined", 0}, {"/M (variable)", 254},
+                                                       {"General", 1},  {"Five", 5},
+                                                       {"Seven", 7},    {"Last", 200}};
   EXPECT_EQ(got, expected);
 }
 
@@ -111,9 +114,13 @@ TEST(BbsConfig, FileAreasAreDefinedByTheirNameAndListedByUpperCasePath) {
                                         {6, "", "C:\\NO\\NAME"},
                                         {9, "Long", std::string(45, 'x')}}));
   std::vector<std::pair<std::string, int>> got;
-  for (int i = 1; i <= list.count; ++i) got.emplace_back(list.entries[i].path, list.entries[i].number);
-  std::vector<std::pair<std::string, int>> expected = {
-      {"Other", 253}, {"/F (variable)", 254}, {"C:\\BBS\\UP", 2}, {"", 4}, {std::string(40, 'X'), 9}};
+  for (int i = 1; i <= list.count; ++i)
+    got.emplace_back(list.entries[i].path, list.entries[i].number);
+  std::vector<std::pair<std::string, int>> expected = {{"Other", 253},
+                                                       {"/F (variable)", 254},
+                                                       {"C:\\BBS\\UP", 2},
+                                                       {"", 4},
+                                                       {std::string(40, 'X'), 9}};
   EXPECT_EQ(got, expected);
 }
 
@@ -163,14 +170,16 @@ TEST(BbsConfig, SecurityClassLetters) {
     std::vector<std::pair<uint16_t, char>> letters;
   };
   const Case cases[] = {
-      {{"10 x", "50 y", "100 z"}, {{0, 'A'}, {49, 'A'}, {50, 'B'}, {99, 'B'}, {100, 'C'}, {64000, 'C'}, {65535, 'C'}}},
+      {{"10 x", "50 y", "100 z"},
+       {{0, 'A'}, {49, 'A'}, {50, 'B'}, {99, 'B'}, {100, 'C'}, {64000, 'C'}, {65535, 'C'}}},
       {{"10", "50", ""}, {{0, 'C'}, {10, 'C'}, {65535, 'C'}}},  // a blank last line is level 0
       {{}, {{0, 'A'}, {64000, 'A'}}},
   };
   for (const auto& c : cases) {
     SecurityLevelTable table = ParseLimits(c.lines);
     for (const auto& [level, letter] : c.letters)
-      EXPECT_EQ(SecurityClassLetter(table, level), letter) << "level " << level << " of " << c.lines.size() << " lines";
+      EXPECT_EQ(SecurityClassLetter(table, level), letter)
+          << "level " << level << " of " << c.lines.size() << " lines";
   }
 }
 

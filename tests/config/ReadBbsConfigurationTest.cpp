@@ -1,5 +1,3 @@
-#include "config/ReadBbsConfiguration.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "app/Termination.h"
 #include "config/BbsFileLayout.h"
+#include "config/ReadBbsConfiguration.h"
 #include "support/DemoApp.h"
 
 namespace kestrel {
@@ -67,8 +66,9 @@ TEST_F(ReadBbsConfigurationTest, MissingFileEndsWithItsMessage) {
 }
 
 TEST_F(ReadBbsConfigurationTest, FileShorterThanItsBlockEndsWithError100) {
-  const std::pair<const char*, size_t> cases[] = {
-      {"CONFIG.RA", ConfigBlockSize}, {"MESSAGES.RA", MessagesBlockSize}, {"FILES.RA", FilesBlockSize}};
+  const std::pair<const char*, size_t> cases[] = {{"CONFIG.RA", ConfigBlockSize},
+                                                  {"MESSAGES.RA", MessagesBlockSize},
+                                                  {"FILES.RA", FilesBlockSize}};
   for (const auto& [file, size] : cases) {
     SCOPED_TRACE(file);
     fs::resize_file(demo.bbs.home / file, size - 1);
@@ -94,7 +94,10 @@ TEST_F(ReadBbsConfigurationTest, LimitsFileLines) {
       {"lone LF", "10\n50\n", {10, 50}},
       {"blank last line", "10\r\n50\r\n\r\n", {10, 50, 0}},
       {"empty file", "", {0}},
-      {"Ctrl-Z ends the file", "10\r\n50\r\n\x1a" "100\r\n", {10, 50}},
+      {"Ctrl-Z ends the file",
+       "10\r\n50\r\n\x1a"
+       "100\r\n",
+       {10, 50}},
       {"sixty lines keep fifty", sixtyLines, firstFifty},
   };
   for (const auto& c : cases) {

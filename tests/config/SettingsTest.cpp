@@ -1,5 +1,3 @@
-#include "config/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "app/Termination.h"
+#include "config/Settings.h"
 #include "config/SettingsFile.h"
 #include "support/DemoApp.h"
 
@@ -62,7 +61,9 @@ TEST(Settings, OnlyAnUppercaseYSwitchesOn) {
     uint8_t backup, manual;
     bool backupMode, manualMode;
   };
-  const Case cases[] = {{'Y', 'Y', true, true}, {'y', 'y', false, false}, {'N', 'Y', false, true},
+  const Case cases[] = {{'Y', 'Y', true, true},
+                        {'y', 'y', false, false},
+                        {'N', 'Y', false, true},
                         {0, 'X', false, false}};
   for (const auto& c : cases) {
     Record bytes = SampleRecord();

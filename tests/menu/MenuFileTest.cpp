@@ -1,5 +1,3 @@
-#include "menu/MenuFile.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "app/Termination.h"
+#include "menu/MenuFile.h"
 #include "support/DemoApp.h"
 #include "support/MenuBytes.h"
 
@@ -33,14 +32,18 @@ class MenuFileTest : public ::testing::Test {
     app.document.fileName = name;
     ReadMenuFile(app);
   }
-  std::vector<uint8_t> Bytes(const std::string& name) { return demo.bbs.ReadBytes(demo.bbs.menus / name); }
+  std::vector<uint8_t> Bytes(const std::string& name) {
+    return demo.bbs.ReadBytes(demo.bbs.menus / name);
+  }
   static std::vector<MenuEntry> Entries(int n) {
     std::vector<MenuEntry> entries;
-    for (int k = 1; k <= n; ++k) entries.push_back(Command(1, "entry " + std::to_string(k), "M" + std::to_string(k)));
+    for (int k = 1; k <= n; ++k)
+      entries.push_back(Command(1, "entry " + std::to_string(k), "M" + std::to_string(k)));
     return entries;
   }
   static MenuEntry EntryOfRecord(const std::vector<uint8_t>& bytes, int record) {
-    return DecodeEntry(std::span<const uint8_t, RecordSize>(bytes.data() + RecordSize * record, RecordSize));
+    return DecodeEntry(
+        std::span<const uint8_t, RecordSize>(bytes.data() + RecordSize * record, RecordSize));
   }
 
   testing_support::DemoApp demo;
@@ -54,7 +57,8 @@ bool IsStringTail(const std::vector<uint8_t>& file, size_t at) {
   const uint8_t* record = file.data() + (at - inRecord);
   for (size_t lengthAt : {size_t{7}, size_t{84}}) {
     size_t capacity = lengthAt == 7 ? 75 : 80;
-    if (inRecord > lengthAt + std::min<size_t>(record[lengthAt], capacity) && inRecord <= lengthAt + capacity)
+    if (inRecord > lengthAt + std::min<size_t>(record[lengthAt], capacity) &&
+        inRecord <= lengthAt + capacity)
       return true;
   }
   return false;
@@ -71,7 +75,8 @@ TEST_F(MenuFileTest, UnchangedMenuWritesBackEveryMeaningfulByte) {
   header.promptForeground = 11;
   header.promptBackground = 1;
   std::vector<MenuEntry> entries = {Command(5, ";", "TOP", AutoHotKey), Command(0, "^Hello^ there"),
-                                    Command(23, "Read;", "5 /X", 'R'), Command(77, "odd type", "", 'O'),
+                                    Command(23, "Read;", "5 /X", 'R'),
+                                    Command(77, "odd type", "", 'O'),
                                     Command(2, "Sub", "INFO", 'S')};
   entries[2].security = 65535;
   entries[2].flags.groups = {0x81, 0, 0x10, 0xFF};
@@ -89,7 +94,8 @@ TEST_F(MenuFileTest, UnchangedMenuWritesBackEveryMeaningfulByte) {
   ASSERT_EQ(written.size(), original.size());
   for (size_t at = 0; at < original.size(); ++at) {
     if (IsStringTail(original, at)) continue;
-    EXPECT_EQ(written[at], original[at]) << "record " << at / RecordSize << " offset " << at % RecordSize;
+    EXPECT_EQ(written[at], original[at])
+        << "record " << at / RecordSize << " offset " << at % RecordSize;
   }
 }
 
@@ -172,8 +178,8 @@ TEST_F(MenuFileTest, TrailingTextEntriesComeBackAsFreeSlotsWithTheirText) {
 }
 
 TEST_F(MenuFileTest, NoLineEntriesAtTheEndAreWrittenAsNoLineAgain) {
-  std::vector<MenuEntry> entries = {Command(1, "A"), Command(1, "B;"), Command(1, ";"), Command(1, "C"),
-                                    Command(1, ";")};
+  std::vector<MenuEntry> entries = {Command(1, "A"), Command(1, "B;"), Command(1, ";"),
+                                    Command(1, "C"), Command(1, ";")};
   WriteMenu("JOIN.MNU", MenuFileBytes(MenuHeader{}, entries));
   Read("JOIN.MNU");
   EXPECT_EQ(app.document.entryCount, 5);
@@ -236,7 +242,8 @@ TEST_F(MenuFileTest, FailedWriteReturnsTheErrorAndDamagesNothing) {
     const char* why;
     const char* name;
   };
-  const Case cases[] = {{"missing directory", "NOWHERE\\TOP.MNU"}, {"name of a directory", "BUSY.MNU"}};
+  const Case cases[] = {{"missing directory", "NOWHERE\\TOP.MNU"},
+                        {"name of a directory", "BUSY.MNU"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     std::vector<uint8_t> old = Bytes("TOP.MNU");
@@ -253,9 +260,11 @@ TEST_F(MenuFileTest, WriteIntoAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
   std::vector<uint8_t> old = Bytes("TOP.MNU");
   Read("TOP.MNU");
   app.document.Entry(1).data = "CHANGED";
-  fs::permissions(demo.bbs.menus, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::permissions(demo.bbs.menus,
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  if (::access(demo.bbs.menus.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
+  if (::access(demo.bbs.menus.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "permissions do not bind this user";
   EXPECT_NE(WriteMenuFile(app, "TOP.MNU"), 0);
   EXPECT_EQ(Bytes("TOP.MNU"), old);
 }

@@ -1,8 +1,8 @@
-#include "menu/MenuRecord.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "menu/MenuRecord.h"
 
 namespace kestrel {
 namespace {
@@ -71,8 +71,8 @@ TEST(MenuRecord, HeaderReadsOnlyTheLowByteOfTheHighlightBackground) {
 
 TEST(MenuRecord, BytesAfterAStringAreIgnoredOnReadingAndZeroOnWriting) {
   Image image = HandMadeImage();
-  std::fill(image.begin() + 13, image.begin() + 83, 'z');    // after "Hello"
-  std::fill(image.begin() + 88, image.begin() + 165, 'z');   // after "1 X"
+  std::fill(image.begin() + 13, image.begin() + 83, 'z');   // after "Hello"
+  std::fill(image.begin() + 88, image.begin() + 165, 'z');  // after "1 X"
   MenuEntry entry = DecodeEntry(image);
   EXPECT_EQ(entry, HandMadeEntry());
   EXPECT_EQ(EncodeEntry(entry), HandMadeImage());

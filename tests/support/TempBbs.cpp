@@ -21,9 +21,9 @@ fs::path MakeUniqueDirectory() {
   static std::atomic<unsigned> serial{0};
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path dir = fs::temp_directory_path() /
-                   ("kestrel-bbs-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) +
-                    "-" + std::to_string(random()));
+    fs::path dir =
+        fs::temp_directory_path() / ("kestrel-bbs-" + std::to_string(::getpid()) + "-" +
+                                     std::to_string(serial++) + "-" + std::to_string(random()));
     if (fs::create_directory(dir)) return dir;
   }
   throw std::runtime_error("cannot make a temporary directory");
@@ -48,7 +48,8 @@ TempBbs::~TempBbs() {
 
 void TempBbs::WriteBytes(const fs::path& file, std::span<const uint8_t> bytes) const {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -1,11 +1,10 @@
-#include "text/TextScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "menu/MenuRecord.h"
+#include "text/TextScreen.h"
 
 namespace kestrel {
 namespace {
@@ -38,7 +37,8 @@ TEST(TextScreen, LastUsedLine) {
   for (const auto& c : cases) {
     TextScreen screen;
     for (int k : c.filled) screen.Line(k).text = "x";
-    EXPECT_EQ(LastUsedLine(screen), c.expected) << "first filled line " << (c.filled.empty() ? 0 : c.filled[0]);
+    EXPECT_EQ(LastUsedLine(screen), c.expected)
+        << "first filled line " << (c.filled.empty() ? 0 : c.filled[0]);
   }
 }
 
@@ -69,10 +69,7 @@ TEST(TextScreen, MenuToTextSkipsTrailingNoLineTextsAndDropsTrailingTextEntries) 
        {{1, "A"}, {0, "T"}, {254, "F"}},
        {"A", "T", "F", ""},
        1},
-      {"trailing no-line text line",
-       {{1, "A"}, {1, "C"}, {0, ";"}},
-       {"A", "C", "", ""},
-       2},
+      {"trailing no-line text line", {{1, "A"}, {1, "C"}, {0, ";"}}, {"A", "C", "", ""}, 2},
       {"only text lines", {{0, "x"}, {0, "y"}}, {"x", "y", ""}, 0},
       {"text line between commands", {{1, "A"}, {0, "T"}, {2, "B"}}, {"A", "T", "B", ""}, 3},
   };
@@ -115,7 +112,8 @@ TEST(TextScreen, TextToMenuRaisesTheCountToTheLastLine) {
 }
 
 TEST(TextScreen, TextToMenuGivesEntriesPastTheLastLineNoLine) {
-  MenuDocument document = Document({{1, "1"}, {1, "2"}, {1, "3"}, {1, "4"}, {1, "5"}, {1, "6"}, {1, "7"}, {1, "8"}});
+  MenuDocument document =
+      Document({{1, "1"}, {1, "2"}, {1, "3"}, {1, "4"}, {1, "5"}, {1, "6"}, {1, "7"}, {1, "8"}});
   TextScreen screen;
   screen.Line(1).text = "one";
   screen.Line(2).text = "two";

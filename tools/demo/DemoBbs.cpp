@@ -31,7 +31,8 @@ constexpr size_t ConfigFileSize = kestrel::ConfigBlockSize + 314;
 
 void WriteFile(const fs::path& file, const Bytes& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
@@ -77,7 +78,8 @@ Bytes MakeConfig(const fs::path& file) {
 }
 
 std::span<uint8_t> Record(Bytes& block, size_t recordSize, long number) {
-  return std::span<uint8_t>(block).subspan(recordSize * static_cast<size_t>(number - 1), recordSize);
+  return std::span<uint8_t>(block).subspan(recordSize * static_cast<size_t>(number - 1),
+                                           recordSize);
 }
 
 Bytes MakeMessages(const fs::path& file) {
@@ -115,8 +117,10 @@ Bytes MakeFiles(const fs::path& file) {
     if (parts.size() != 3) SourceError(file, line.number, "expected 'NUMBER | NAME | PATH'");
     long number = ParseNumber(file, line.number, parts[0], 1, RecordsPerFile);
     auto record = Record(block, AreaRecordSize, number);
-    kestrel::PutShortString(record, AreaName, FieldText(file, line.number, parts[1], AreaName.MaxChars()));
-    kestrel::PutShortString(record, AreaPath, FieldText(file, line.number, parts[2], AreaPath.MaxChars()));
+    kestrel::PutShortString(record, AreaName,
+                            FieldText(file, line.number, parts[1], AreaName.MaxChars()));
+    kestrel::PutShortString(record, AreaPath,
+                            FieldText(file, line.number, parts[2], AreaPath.MaxChars()));
   }
   return block;
 }
@@ -135,7 +139,8 @@ Bytes DosLines(std::string_view text) {
 Bytes MakeLimits(const fs::path& file) { return DosLines(ReadSourceFile(file)); }
 
 uint8_t ParseSwitch(const fs::path& file, const Setting& setting) {
-  if (setting.value != "Y" && setting.value != "N") SourceError(file, setting.line, "expected Y or N");
+  if (setting.value != "Y" && setting.value != "N")
+    SourceError(file, setting.line, "expected Y or N");
   return static_cast<uint8_t>(setting.value[0]);
 }
 
@@ -185,7 +190,8 @@ void SetEntryField(const fs::path& file, const Setting& setting, kestrel::MenuEn
     std::string number = setting.value.substr(0, setting.value.find(' '));
     entry.type = static_cast<uint8_t>(ParseNumber(file, setting.line, number, 0, 255));
   } else if (name == "security") {
-    entry.security = static_cast<uint16_t>(ParseNumber(file, setting.line, setting.value, 0, 65535));
+    entry.security =
+        static_cast<uint16_t>(ParseNumber(file, setting.line, setting.value, 0, 65535));
   } else if (name == "flags") {
     entry.flags = ParseFlags(file, setting);
   } else if (name == "key") {

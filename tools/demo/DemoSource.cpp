@@ -10,8 +10,10 @@ namespace demo {
 namespace {
 
 std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -77,7 +79,8 @@ long ParseNumber(const std::filesystem::path& file, int line, std::string_view t
 void ParseColours(const std::filesystem::path& file, const Setting& setting, uint8_t& foreground,
                   uint8_t& background) {
   size_t on = setting.value.find(" on ");
-  if (on == std::string::npos) SourceError(file, setting.line, "expected 'FOREGROUND on BACKGROUND'");
+  if (on == std::string::npos)
+    SourceError(file, setting.line, "expected 'FOREGROUND on BACKGROUND'");
   std::string_view value = setting.value;
   foreground = static_cast<uint8_t>(ParseNumber(file, setting.line, value.substr(0, on), 0, 15));
   background = static_cast<uint8_t>(ParseNumber(file, setting.line, value.substr(on + 4), 0, 7));

@@ -37,7 +37,6 @@ long ParseNumber(const std::filesystem::path& file, int line, std::string_view t
                  long high);
 
 // Throws std::runtime_error naming the file and line.
-[[noreturn]] void SourceError(const std::filesystem::path& file, int line,
-                              const std::string& what);
+[[noreturn]] void SourceError(const std::filesystem::path& file, int line, const std::string& what);
 
 }  // namespace demo
