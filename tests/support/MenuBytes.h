@@ -1,0 +1,34 @@
+// .MNU file images for tests, made from records.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "menu/MenuRecord.h"
+
+namespace testing_support {
+
+inline std::vector<uint8_t> MenuFileBytes(const kestrel::MenuHeader& header,
+                                          const std::vector<kestrel::MenuEntry>& entries) {
+  std::vector<uint8_t> bytes;
+  auto image = kestrel::EncodeHeader(header);
+  bytes.insert(bytes.end(), image.begin(), image.end());
+  for (const auto& entry : entries) {
+    image = kestrel::EncodeEntry(entry);
+    bytes.insert(bytes.end(), image.begin(), image.end());
+  }
+  return bytes;
+}
+
+inline kestrel::MenuEntry Command(uint8_t type, std::string display, std::string data = "",
+                                  uint8_t hotKey = 'X') {
+  kestrel::MenuEntry entry;
+  entry.type = type;
+  entry.display = std::move(display);
+  entry.data = std::move(data);
+  entry.hotKey = hotKey;
+  return entry;
+}
+
+}  // namespace testing_support

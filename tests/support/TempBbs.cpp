@@ -1,0 +1,72 @@
+#include "support/TempBbs.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+#include "demo/DemoBbs.h"
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+
+namespace {
+
+fs::path MakeUniqueDirectory() {
+  static std::atomic<unsigned> serial{0};
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path dir =
+        fs::temp_directory_path() / ("kestrel-bbs-" + std::to_string(::getpid()) + "-" +
+                                     std::to_string(serial++) + "-" + std::to_string(random()));
+    if (fs::create_directory(dir)) return dir;
+  }
+  throw std::runtime_error("cannot make a temporary directory");
+}
+
+}  // namespace
+
+TempBbs::TempBbs()
+    : root(MakeUniqueDirectory()), home(root / "RA"), menus(home / "MENUS"), text(home / "TEXT") {
+  demo::MakeDemoBbs(root);
+}
+
+TempBbs::~TempBbs() {
+  std::error_code ignored;
+  // Tests may leave read-only directories behind; make them writable first.
+  for (auto it = fs::recursive_directory_iterator(root, ignored);
+       !ignored && it != fs::recursive_directory_iterator(); it.increment(ignored))
+    if (it->is_directory(ignored))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(root, ignored);
+}
+
+void TempBbs::WriteBytes(const fs::path& file, std::span<const uint8_t> bytes) const {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+void TempBbs::WriteBytes(const fs::path& file, std::string_view bytes) const {
+  WriteBytes(file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::vector<uint8_t> TempBbs::ReadBytes(const fs::path& file) const {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+dos::Drives TempBbs::MakeDrives(bool mapC) const {
+  dos::Drives drives;
+  if (mapC) drives.Map('C', root);
+  drives.SetStart(home);
+  return drives;
+}
+
+}  // namespace testing_support
