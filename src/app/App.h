@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HelpImages.h"
 #include "app/ProgramState.h"
 #include "config/BbsConfig.h"
 #include "config/Settings.h"
@@ -39,6 +40,7 @@ struct App {
   SecurityLevelTable levels;
   kit::PullDownMenu mainMenu;
   kit::PullDownMenu typePicker;
+  HelpImageStore helpImages;  // readable once start-up has loaded them
 
   // Messages written just before Kestrel ends, repeated below the closing
   // screen so that they stay readable after the terminal is restored.
