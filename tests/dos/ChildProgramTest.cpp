@@ -85,6 +85,8 @@ TEST_F(ChildProgramTest, RunsInTheCurrentDirectoryAndGivesTheExitStatus) {
   EXPECT_EQ(dos::RunChildProgram(drives, "CAT WELCOME.ASC > COPY.TXT; pwd > WHERE.TXT"), 0);
   EXPECT_EQ(TempTree::Read(bbs / "TXT/COPY.TXT"), "Welcome!\r\n");
   EXPECT_EQ(TempTree::Read(bbs / "TXT/WHERE.TXT"), (bbs / "TXT").string() + "\n");
+  EXPECT_EQ(dos::RunChildProgram(drives, "ECHO WELCOME.ASC A;B.TXT > NAMES.TXT"), 0);
+  EXPECT_EQ(TempTree::Read(bbs / "TXT/NAMES.TXT"), "welcome.asc a;b.txt\n");
   EXPECT_EQ(dos::RunChildProgram(drives, "exit 3"), 3);
 }
 

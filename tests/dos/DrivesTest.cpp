@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dos/Drives.h"
 #include "dos/Errors.h"
+#include "dos/HostNames.h"
 #include "dos/TempTree.h"
 
 namespace {
@@ -15,9 +18,11 @@ TEST(Drives, ComponentsAreFoundWithoutRegardToCase) {
   dos::Drives drives;
   drives.Map('c', tree.Root());
 
+  const std::string longName(120, 'n');  // far beyond DOS's 8.3 and 64-character paths
+  tree.Dir("bbs/" + longName);
   struct Case {
-    const char* dos;
-    const char* host;  // below the root
+    std::string dos;
+    std::string host;  // below the root
   } cases[] = {
       {"C:\\BBS\\MENU", "bbs/Menu"},
       {"c:/bbs/menu/TOP.MNU", "bbs/Menu/Top.mnu"},
@@ -25,6 +30,7 @@ TEST(Drives, ComponentsAreFoundWithoutRegardToCase) {
       {"C:\\BBS\\NEWDIR\\X.MNU", "bbs/NEWDIR/X.MNU"},      // so does everything below it
       {"C:\\BBS\\MENU\\..\\MENU\\.\\TOP.MNU", "bbs/Menu/Top.mnu"},
       {"C:\\..\\..\\BBS", "bbs"},                          // ".." stops at the drive's root
+      {"C:\\BBS\\" + dos::UpperAscii(longName) + "\\X", "bbs/" + longName + "/X"},
   };
   for (const Case& c : cases) {
     fs::path host;
