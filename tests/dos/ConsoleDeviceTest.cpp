@@ -284,12 +284,13 @@ TEST(ConsoleDevice, RealDisplayFilesRenderAsDrawn) {
        {},
        1, 25},
       // SAUCE with the iCE flag: the content ends at the Ctrl-Z, so the
-      // record never shows.
-      {"bs-ansilove.ans",
-       {{60, 1, 0xDC, 0x07}, {61, 1, 0xDC, 0x0F}, {62, 1, 0xDC, 0x05}, {17, 2, 0xB0, 0x08}, {51, 2, 'a', 0x08},
-        {59, 2, 0xDE, 0x07}, {60, 2, 0xB2, 0x5F}},
-       {{{51, 2}, "ansi"}},
-       1, 24},
+      // record never shows. 25 lines and a final line end: the first line
+      // scrolls away. The last line skips 39 columns with ESC[39C.
+      {"ko-alove.ans",
+       {{3, 1, 'l', 0x07}, {4, 1, 'l', 0x0F}, {1, 24, ';', 0x07}, {2, 24, ';', 0x08}, {5, 24, ' ', 0x0F},
+        {6, 24, '$', 0x07}, {53, 24, 'l', 0x02}, {66, 24, '.', 0x0A}, {71, 24, '$', 0x02}, {79, 24, ';', 0x08}},
+       {{{53, 24}, "l` ;;;;;;;;; .,d$$$$b,. ;;;"}},
+       1, 25},
       // Control bytes as glyphs: hearts (0x03) and a face (0x02) between
       // the letters, 0x16 bars below. 25 lines and a final line end: the
       // first line scrolls away.
