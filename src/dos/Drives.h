@@ -15,25 +15,39 @@ class Drives {
  public:
   Drives();  // Z: is the host's root until mapped otherwise
 
+  // Maps a drive letter (either case) to a host directory, made absolute;
+  // the drive's current directory becomes its root.
   void Map(char drive, const std::filesystem::path& hostDir);
+  // "X=DIR" as given to --drive; false (nothing mapped) when malformed.
+  bool MapSpec(std::string_view spec);
+  // "C=/srv/bbs;D=/mnt/d" as in KESTREL_DRIVES; maps every well-formed
+  // item and gives false when one was malformed.
+  bool MapList(std::string_view list);
   bool IsMapped(char drive) const;
   std::optional<std::filesystem::path> MappingOf(char drive) const;
 
   // Makes a host directory (the host's current directory or --home) the
   // start: the current drive and directory become its DOS form through the
-  // mappings (the longest mapping that contains it; Z: otherwise).
+  // mappings (the longest mapping that contains it; Z: otherwise). Names
+  // keep the host's spelling ("C:\RA" for /srv/bbs/RA). When Z: is mapped
+  // elsewhere and no mapping contains the start, the last free letter
+  // before Z: is mapped to the host's root for it.
   void SetStart(const std::filesystem::path& hostDir);
   std::filesystem::path StartHost() const { return startHost_; }
 
   // A drive that the BBS configuration names but that has no mapping gets
   // the nearest ancestor of the start directory under which the configured
-  // path exists. Does nothing for a mapped drive or a relative path.
-  void AutoMapFor(std::string_view dosPath);
+  // path exists (the start itself counts, names without regard to case).
+  // Does nothing for a mapped drive or a path without a drive letter. The
+  // start keeps its DOS form; call SetStart again to express it through
+  // the new mapping. True when a mapping was made.
+  bool AutoMapFor(std::string_view dosPath);
 
   char CurrentDrive() const { return currentDrive_; }
   // "C:\RA": the current directory of the current drive.
   std::string CurrentDirectory() const;
-  // The current directory of a drive, e.g. "C:\" or "C:\BBS".
+  // The current directory of a drive, e.g. "C:\" or "C:\BBS"; its names
+  // are spelled as they were found on the host.
   std::string CurrentDirectoryOf(char drive) const;
   // DOS semantics: "D:" alone changes the drive; "D:\X" changes drive and
   // its directory; a relative path goes from the current directory. 0 or
@@ -46,7 +60,7 @@ class Drives {
   std::string Absolute(std::string_view dosPath) const;
   // The host path of a DOS path; each component is matched without regard
   // to case when no exact match exists, missing ones keep the given name.
-  // 0, or 15 for a drive without mapping.
+  // 0, 15 for a drive without mapping, 3 for a name holding a NUL byte.
   int ToHost(std::string_view dosPath, std::filesystem::path& host) const;
 
  private:

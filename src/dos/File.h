@@ -26,6 +26,8 @@ class File {
   File& operator=(File&& other) noexcept;
   ~File();  // closes without reporting
 
+  // Append creates a missing file. A directory gives 5, a missing file 2,
+  // a missing directory on the way 3.
   int Open(const Drives& drives, std::string_view dosName, OpenMode mode);
   bool IsOpen() const { return fd_ >= 0; }
   // Reads up to n bytes; *got tells how many (fewer only at the end).
@@ -65,12 +67,22 @@ class RecordFile {
 // lines end at CR LF (a lone LF is accepted).
 class TextFile {
  public:
+  TextFile() = default;
+  TextFile(TextFile&&) = default;
+  TextFile& operator=(TextFile&&) = default;
+  ~TextFile();  // writes what is still pending, without reporting
+
   int OpenRead(const Drives& drives, std::string_view dosName);
   int OpenWrite(const Drives& drives, std::string_view dosName);  // create or truncate
+  // Creates a missing file; an end-of-file mark (Ctrl-Z) near the end of
+  // an existing one is cut off so that the new text can be read back.
   int OpenAppend(const Drives& drives, std::string_view dosName);
+  // True at the end of the text; false while a read error waits to be
+  // reported by the next ReadLine.
   bool Eof();
   // One line without its ending; only the first maxLength characters are
-  // kept, the rest of a longer line is skipped.
+  // kept, the rest of a longer line is skipped. A lone CR is part of the
+  // line; at the end an empty line and 0.
   int ReadLine(std::string& line, size_t maxLength = 255);
   int Write(std::string_view text);
   int WriteLine(std::string_view text);  // text and CR LF
@@ -83,6 +95,7 @@ class TextFile {
   std::vector<uint8_t> buffer_;
   size_t pos_ = 0;
   bool ended_ = false;  // physical end or Ctrl-Z seen
+  int readError_ = 0;   // a failed read, reported by the next ReadLine
   bool writing_ = false;
   std::string pending_;  // output not yet written
 };
@@ -96,10 +109,14 @@ int ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<ui
 
 // Writes bytes to a temporary file in the target's directory, flushes it to
 // the disk and renames it over the target, keeping an old file's
-// permissions. On any failure the old file stays as it was.
+// permissions (and, where allowed, its owner). A read-only old file gives 5.
+// A symbolic link is saved through to the file it names. On any failure
+// the old file stays as it was and the temporary file is removed.
 int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes);
 
+// 5 when the new name exists already (as under DOS), 17 across file systems.
 int RenameFile(const Drives& drives, std::string_view fromDos, std::string_view toDos);
+// 5 for a directory.
 int DeleteFile(const Drives& drives, std::string_view dosName);
 
 }  // namespace dos

@@ -4,24 +4,43 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct sigaction;
 
 namespace dos {
 
 class Printer {
  public:
-  explicit Printer(std::string target) : target_(std::move(target)) {}
+  explicit Printer(std::string target);
+  Printer(Printer&& other) noexcept;
+  Printer& operator=(Printer&& other) noexcept;
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+  ~Printer();  // ends a listing still open, without reporting
+
   const std::string& Target() const { return target_; }
 
-  int BeginListing();  // opens the file for appending or starts the command
+  // Opens the file for appending (created when missing) or starts the
+  // command through the command processor ("processor -c COMMAND"), its
+  // standard input reading the listing. A listing already open is ended
+  // first.
+  int BeginListing();
+  // 103 when no listing is open; 101 when the command no longer reads.
   int Write(std::string_view bytes);
-  int EndListing();    // closes the file or waits for the command
+  // Closes the file, or closes the pipe and waits for the command: 101 when
+  // it could not be started or ended with a status other than 0. 0 when no
+  // listing is open.
+  int EndListing();
 
  private:
   std::string target_;  // host path or |command
   std::FILE* out_ = nullptr;
   bool pipe_ = false;
+  int pid_ = -1;  // the command of a piped listing
+  std::unique_ptr<struct ::sigaction> oldPipe_;  // SIGPIPE is ignored while a command reads
 };
 
 }  // namespace dos

@@ -1,0 +1,234 @@
+#include "dos/ChildProgram.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "dos/HostNames.h"
+
+namespace fs = std::filesystem;
+
+namespace dos {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A host name as one shell word: left alone when it holds only characters
+// no shell treats specially, otherwise in single quotes.
+std::string ShellWord(const std::string& text) {
+  static constexpr std::string_view Safe =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_@%+=:,./-";
+  if (!text.empty() && text.find_first_not_of(Safe) == std::string::npos) return text;
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'')
+      out += "'\\''";
+    else
+      out += c;
+  }
+  return out + "'";
+}
+
+bool IsDosPath(std::string_view word) {
+  return (word.size() >= 2 && word[1] == ':' &&
+          ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'))) ||
+         word.find('\\') != std::string_view::npos;
+}
+
+// Quotes, variables and command substitution belong to the sysop's shell
+// syntax; such words are never touched.
+bool HasShellSyntax(std::string_view word) { return word.find_first_of("'\"`$") != std::string_view::npos; }
+
+bool IsRegularFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool IsExecutable(const fs::path& path) { return IsRegularFile(path) && ::access(path.c_str(), X_OK) == 0; }
+
+// "QEDIT.EXE" also names "qedit": DOS programs lose the extension on a
+// host. Gives the name itself, and without such an extension.
+std::vector<std::string> ProgramNames(std::string_view word) {
+  std::vector<std::string> names{std::string(word)};
+  if (word.size() > 4) {
+    std::string_view ext = word.substr(word.size() - 4);
+    if (EqualNoCase(ext, ".EXE") || EqualNoCase(ext, ".COM") || EqualNoCase(ext, ".BAT"))
+      names.emplace_back(word.substr(0, word.size() - 4));
+  }
+  return names;
+}
+
+// The command word: found on PATH or through the drives, without regard
+// to case. Empty when it stays as typed.
+std::string HostCommand(const Drives& drives, std::string_view word) {
+  if (IsDosPath(word)) {
+    std::string abs = drives.Absolute(word);
+    for (const std::string& name : ProgramNames(abs)) {
+      fs::path host;
+      if (drives.ToHost(name, host) == 0 && IsExecutable(host)) return ShellWord(host.string());
+    }
+    return {};
+  }
+  if (word.find('/') != std::string_view::npos) return {};
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    size_t colon = dirs.find(':');
+    std::string_view part = dirs.substr(0, colon);
+    const fs::path dir = part.empty() ? fs::path(".") : fs::path(part);
+    for (const std::string& name : ProgramNames(word)) {
+      auto real = FindNameNoCase(dir, name);
+      if (real && IsExecutable(dir / *real)) return *real == word ? std::string() : ShellWord(*real);
+    }
+    if (colon == std::string_view::npos) break;
+    dirs.remove_prefix(colon + 1);
+  }
+  return {};
+}
+
+// Another word: a file or directory it names gets its real name; a DOS
+// path its host path. Empty when it stays as typed.
+std::string HostArgument(const Drives& drives, const fs::path& hostCwd, std::string_view word) {
+  std::error_code ec;
+  if (IsDosPath(word)) {
+    fs::path host;
+    if (drives.ToHost(word, host) == 0 && fs::exists(host, ec)) return ShellWord(host.string());
+    return {};
+  }
+  if (word.find('/') != std::string_view::npos) return {};
+  auto real = FindNameNoCase(hostCwd, word);
+  if (!real || *real == word || !fs::exists(hostCwd / *real, ec)) return {};
+  return ShellWord(*real);
+}
+
+}  // namespace
+
+std::string CommandProcessor() {
+  for (const char* name : {"COMSPEC", "SHELL"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return "/bin/sh";
+}
+
+std::string HostCommandLine(const Drives& drives, std::string_view dosLine) {
+  fs::path hostCwd;
+  bool haveCwd = drives.ToHost(drives.CurrentDirectory(), hostCwd) == 0;
+  std::string out;
+  bool first = true;
+  size_t i = 0;
+  while (i < dosLine.size()) {
+    if (IsBlank(dosLine[i])) {
+      out += dosLine[i++];
+      continue;
+    }
+    // A word runs to the next blank outside quotes.
+    size_t start = i;
+    char quote = 0;
+    for (; i < dosLine.size(); ++i) {
+      char c = dosLine[i];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '\'' || c == '"') {
+        quote = c;
+      } else if (IsBlank(c)) {
+        break;
+      }
+    }
+    std::string_view word = dosLine.substr(start, i - start);
+    std::string host;
+    if (!HasShellSyntax(word)) {
+      if (first)
+        host = HostCommand(drives, word);
+      else if (haveCwd)
+        host = HostArgument(drives, hostCwd, word);
+    }
+    out += host.empty() ? std::string(word) : host;
+    first = false;
+  }
+  return out;
+}
+
+int RunChildProgram(const Drives& drives, std::string_view dosLine) {
+  std::string line = HostCommandLine(drives, dosLine);
+  bool empty = line.find_first_not_of(" \t") == std::string::npos;
+  std::string processor = CommandProcessor();
+  fs::path hostCwd;
+  bool haveCwd = drives.ToHost(drives.CurrentDirectory(), hostCwd) == 0;
+  std::string cwd = hostCwd.string();
+
+  // Everything the child needs is made before the fork.
+  std::vector<char*> argv{processor.data()};
+  std::string dashC = "-c";
+  if (!empty) {
+    argv.push_back(dashC.data());
+    argv.push_back(line.data());
+  }
+  argv.push_back(nullptr);
+
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
+
+  struct sigaction ignore {}, oldInt{}, oldQuit{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGINT, &ignore, &oldInt);
+  ::sigaction(SIGQUIT, &ignore, &oldQuit);
+  auto restore = [&] {
+    ::sigaction(SIGINT, &oldInt, nullptr);
+    ::sigaction(SIGQUIT, &oldQuit, nullptr);
+  };
+
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    restore();
+    return -1;
+  }
+  if (pid == 0) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD})
+      ::sigaction(sig, &byDefault, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::close(report[0]);
+    if (!haveCwd || ::chdir(cwd.c_str()) == 0) ::execvp(argv[0], argv.data());
+    int error = errno;
+    ssize_t ignored = ::write(report[1], &error, sizeof error);
+    (void)ignored;
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  int childError = 0;
+  ssize_t got;
+  do {
+    got = ::read(report[0], &childError, sizeof childError);
+  } while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+
+  int status = 0;
+  pid_t waited;
+  do {
+    waited = ::waitpid(pid, &status, 0);
+  } while (waited < 0 && errno == EINTR);
+  restore();
+  if (got > 0 || waited < 0) return -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace dos

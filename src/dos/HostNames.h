@@ -1,0 +1,28 @@
+// Small helpers shared inside dos for host names and DOS path text.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+bool EqualNoCase(std::string_view a, std::string_view b);
+std::string UpperAscii(std::string_view text);
+
+// The components of a path text split at backslashes (forward slashes
+// count as backslashes), empty ones and "." dropped.
+std::vector<std::string> SplitDosPath(std::string_view path);
+
+// Walks the components down from a host directory, each found without
+// regard to case; once one is missing the rest keep their given names.
+// True when every component exists. realNames, when given, receives the
+// names as used.
+bool ResolveNoCase(const std::filesystem::path& root, const std::vector<std::string>& components,
+                   std::filesystem::path& host, std::vector<std::string>* realNames = nullptr);
+
+// 2 when the directory of a missing host path exists, otherwise 3.
+int MissingError(const std::filesystem::path& host);
+
+}  // namespace dos

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <optional>
+
+#include "dos/Errors.h"
+#include "dos/File.h"
+#include "dos/TempTree.h"
+
+namespace {
+
+using testing_support::TempTree;
+namespace fs = std::filesystem;
+
+std::span<const uint8_t> Bytes(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// Runs a check in a child process and gives its exit status (0-255), so
+// that limits and mounts made for it stay out of the test program.
+int InChild(const std::function<int()>& check) {
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(check());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+constexpr int NoNamespace = 77;
+
+// In a private mount namespace: dir becomes a read-only view of itself.
+// NoNamespace when the system allows no such namespace.
+bool MakeReadOnly(const fs::path& dir) {
+  if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  // Nothing mounted here may reach the test machine's own namespace.
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
+  return ::mount(nullptr, dir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+TEST(File, OpenGivesTheDosErrorNumbers) {
+  TempTree tree;
+  tree.File("RA/CONFIG.RA", "x");
+  dos::Drives drives;
+  drives.Map('C', tree.Root());
+  struct Case {
+    const char* name;
+    dos::OpenMode mode;
+    int error;
+  } cases[] = {
+      {"C:\\RA\\config.ra", dos::OpenMode::Read, dos::Ok},
+      {"C:\\RA\\MISSING.RA", dos::OpenMode::Read, dos::FileNotFound},
+      {"C:\\RA\\MISSING.RA", dos::OpenMode::ReadWrite, dos::FileNotFound},
+      {"C:\\NODIR\\CONFIG.RA", dos::OpenMode::Read, dos::PathNotFound},
+      {"C:\\NODIR\\NEW.RA", dos::OpenMode::Create, dos::PathNotFound},
+      {"C:\\RA\\CONFIG.RA\\X", dos::OpenMode::Read, dos::PathNotFound},
+      {"C:\\RA", dos::OpenMode::Read, dos::AccessDenied},
+      {"Q:\\RA\\CONFIG.RA", dos::OpenMode::Read, dos::InvalidDrive},
+  };
+  for (const Case& c : cases) {
+    dos::File file;
+    EXPECT_EQ(file.Open(drives, c.name, c.mode), c.error) << c.name;
+    EXPECT_EQ(file.IsOpen(), c.error == dos::Ok) << c.name;
+  }
+}
+
+TEST(File, ErrnoValuesBecomeDosErrorNumbers) {
+  struct Case {
+    int hostErrno;
+    bool writing;
+    int error;
+  } cases[] = {
+      {ENOENT, false, dos::FileNotFound}, {ENOTDIR, false, dos::PathNotFound},
+      {EMFILE, false, dos::TooManyOpenFiles}, {EACCES, true, dos::AccessDenied},
+      {EROFS, true, dos::WriteProtected}, {ENOSPC, true, dos::DiskWriteError},
+      {EDQUOT, true, dos::DiskWriteError}, {EIO, false, dos::DiskReadError},
+      {EIO, true, dos::DiskWriteError},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(dos::ErrorFromErrno(c.hostErrno, c.writing), c.error) << c.hostErrno;
+}
+
+TEST(File, ShortBlocksAndRecordsCannotBeReadWhole) {
+  TempTree tree;
+  tree.File("DATA.BIN", "0123456789");
+  dos::Drives drives;
+  drives.Map('C', tree.Root());
+
+  dos::File file;
+  ASSERT_EQ(file.Open(drives, "C:\\DATA.BIN", dos::OpenMode::Read), dos::Ok);
+  char block[8];
+  EXPECT_EQ(file.ReadExact(block, 8), dos::Ok);
+  EXPECT_EQ(file.ReadExact(block, 8), dos::DiskReadError);  // two bytes were left
+  file.Close();
+  EXPECT_EQ(file.ReadExact(block, 1), dos::FileNotOpen);
+
+  dos::RecordFile records(4);
+  ASSERT_EQ(records.Open(drives, "C:\\DATA.BIN", dos::OpenMode::Read), dos::Ok);
+  std::vector<uint8_t> record(4);
+  bool got = false;
+  int whole = 0;
+  while (records.ReadRecord(record, &got) == dos::Ok && got) ++whole;
+  EXPECT_EQ(whole, 2);  // the final part-record ends the file
+}
+
+TEST(File, AReadOnlyFileSystemIsWriteProtected) {
+  TempTree tree;
+  tree.File("RO/OLD.MNU", "old contents");
+  int status = InChild([&] {
+    if (!MakeReadOnly(tree / "RO")) return NoNamespace;
+    dos::Drives drives;
+    drives.Map('C', tree.Root());
+    dos::File file;
+    if (file.Open(drives, "C:\\RO\\NEW.MNU", dos::OpenMode::Create) != dos::WriteProtected) return 1;
+    if (dos::SaveFileSafely(drives, "C:\\RO\\OLD.MNU", Bytes("new")) != dos::WriteProtected) return 2;
+    if (TempTree::Read(tree / "RO/OLD.MNU") != "old contents") return 3;
+    dos::TextFile text;
+    if (text.OpenWrite(drives, "C:\\RO\\OLD.MNU") != dos::WriteProtected) return 4;
+    return 0;
+  });
+  if (status == NoNamespace) GTEST_SKIP() << "no private mount namespace for a read-only mount";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(TempTree::Read(tree / "RO/OLD.MNU"), "old contents");
+}
+
+TEST(File, AFullDiskIsAWriteError) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  dos::Drives drives;
+  drives.Map('D', "/dev");
+  dos::File file;
+  ASSERT_EQ(file.Open(drives, "D:\\FULL", dos::OpenMode::Create), dos::Ok);
+  EXPECT_EQ(file.Write("menu", 4), dos::DiskWriteError);
+
+  dos::TextFile text;  // text is written when the buffer fills or on Close
+  ASSERT_EQ(text.OpenWrite(drives, "D:\\full"), dos::Ok);
+  EXPECT_EQ(text.WriteLine("a line"), dos::Ok);
+  EXPECT_EQ(text.Close(), dos::DiskWriteError);
+}
+
+TEST(SaveFileSafely, ReplacesTheFileKeepingItsPermissions) {
+  TempTree tree;
+  fs::path target = tree.File("MENU/TOP.MNU", "old");
+  ::chmod(target.c_str(), 0640);
+  dos::Drives drives;
+  drives.Map('C', tree.Root());
+
+  ASSERT_EQ(dos::SaveFileSafely(drives, "C:\\menu\\top.mnu", Bytes("new contents")), dos::Ok);
+  EXPECT_EQ(TempTree::Read(target), "new contents");
+  struct stat st;
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  // A new file appears under the name as given; no temporary file stays.
+  ASSERT_EQ(dos::SaveFileSafely(drives, "C:\\MENU\\NEW.MNU", Bytes("x")), dos::Ok);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(tree / "MENU")) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"NEW.MNU", "TOP.MNU"}));
+
+  EXPECT_EQ(dos::SaveFileSafely(drives, "C:\\NODIR\\TOP.MNU", Bytes("x")), dos::PathNotFound);
+  EXPECT_EQ(dos::SaveFileSafely(drives, "C:\\MENU", Bytes("x")), dos::AccessDenied);
+}
+
+TEST(SaveFileSafely, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  TempTree tree;
+  fs::path target = tree.File("MENU/TOP.MNU", "old");
+  // A file size limit fails the write half-way, as a full disk would.
+  int status = InChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    dos::Drives drives;
+    drives.Map('C', tree.Root());
+    return dos::SaveFileSafely(drives, "C:\\MENU\\TOP.MNU", Bytes(std::string(5000, 'n')));
+  });
+  EXPECT_EQ(status, dos::DiskWriteError);
+  EXPECT_EQ(TempTree::Read(target), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(tree / "MENU"), fs::directory_iterator()), 1);
+}
+
+struct TextCase {
+  std::string bytes;
+  size_t maxLength;
+  std::vector<std::string> lines;
+};
+
+TEST(TextFile, ReadsLinesUpToCtrlZ) {
+  const TextCase cases[] = {
+      {"ONE\r\nTWO\r\n", 255, {"ONE", "TWO"}},
+      {"ONE\nTWO", 255, {"ONE", "TWO"}},  // lone LF; a last line without an end
+      {"ONE\r\n\x1aTWO\r\n", 255, {"ONE"}},
+      {"ONE\x1aTWO", 255, {"ONE"}},
+      {"", 255, {}},
+      {"\r\n\r\n", 255, {"", ""}},
+      {"A\rB\r\n", 255, {"A\rB"}},
+      {"ABCDEFGH\r\nI\r\n", 3, {"ABC", "I"}},  // the rest of a long line is skipped
+      {"ABC\r\nD", 3, {"ABC", "D"}},
+      {"AB\r\n", 3, {"AB"}},
+      {std::string(70000, 'x') + "\r\nEND", 255, {std::string(255, 'x'), "END"}},
+      // CR and LF on both sides of the reader's 64 KB buffer
+      {std::string(65535, 'y') + "\r\nNEXT", 70000, {std::string(65535, 'y'), "NEXT"}},
+  };
+  TempTree tree;
+  dos::Drives drives;
+  drives.Map('C', tree.Root());
+  for (const TextCase& c : cases) {
+    tree.File("T.TXT", c.bytes);
+    dos::TextFile text;
+    ASSERT_EQ(text.OpenRead(drives, "C:\\T.TXT"), dos::Ok);
+    std::vector<std::string> lines;
+    std::string line;
+    while (!text.Eof() && lines.size() <= c.lines.size()) {
+      ASSERT_EQ(text.ReadLine(line, c.maxLength), dos::Ok);
+      lines.push_back(line);
+    }
+    EXPECT_EQ(lines, c.lines) << c.bytes.substr(0, 40);
+    EXPECT_EQ(text.Close(), dos::Ok);
+  }
+}
+
+TEST(TextFile, WritesCrLfLinesAndAppendsBeforeTheEndMark) {
+  TempTree tree;
+  dos::Drives drives;
+  drives.Map('C', tree.Root());
+  dos::TextFile text;
+  ASSERT_EQ(text.OpenWrite(drives, "C:\\OUT.TXT"), dos::Ok);
+  EXPECT_EQ(text.WriteLine("ONE"), dos::Ok);
+  EXPECT_EQ(text.Write("TW"), dos::Ok);
+  EXPECT_EQ(text.WriteLine("O"), dos::Ok);
+  EXPECT_EQ(text.Close(), dos::Ok);
+  EXPECT_EQ(TempTree::Read(tree / "OUT.TXT"), "ONE\r\nTWO\r\n");
+
+  tree.File("OLD.TXT", "X\r\n\x1a");
+  ASSERT_EQ(text.OpenAppend(drives, "C:\\old.txt"), dos::Ok);
+  EXPECT_EQ(text.WriteLine("Y"), dos::Ok);
+  EXPECT_EQ(text.Close(), dos::Ok);
+  EXPECT_EQ(TempTree::Read(tree / "OLD.TXT"), "X\r\nY\r\n");
+}
+
+TEST(File, RenameDeleteAndExistence) {
+  TempTree tree;
+  tree.File("RA/A.MNU", "a");
+  tree.File("RA/B.MNU", "b");
+  dos::Drives drives;
+  drives.Map('C', tree.Root());
+  EXPECT_TRUE(dos::FileExists(drives, "C:\\ra\\a.mnu"));
+  EXPECT_FALSE(dos::FileExists(drives, "C:\\RA"));  // a directory is no file
+
+  EXPECT_EQ(dos::RenameFile(drives, "C:\\RA\\A.MNU", "C:\\RA\\B.MNU"), dos::AccessDenied);
+  EXPECT_EQ(dos::RenameFile(drives, "C:\\RA\\X.MNU", "C:\\RA\\Y.MNU"), dos::FileNotFound);
+  EXPECT_EQ(dos::RenameFile(drives, "C:\\RA\\A.MNU", "C:\\NODIR\\A.MNU"), dos::PathNotFound);
+  EXPECT_EQ(dos::RenameFile(drives, "C:\\RA\\A.MNU", "C:\\RA\\C.MNU"), dos::Ok);
+  EXPECT_EQ(TempTree::Read(tree / "RA/C.MNU"), "a");
+
+  EXPECT_EQ(dos::DeleteFile(drives, "C:\\RA\\A.MNU"), dos::FileNotFound);
+  EXPECT_EQ(dos::DeleteFile(drives, "C:\\NODIR\\A.MNU"), dos::PathNotFound);
+  EXPECT_EQ(dos::DeleteFile(drives, "C:\\RA"), dos::AccessDenied);
+  EXPECT_EQ(dos::DeleteFile(drives, "C:\\RA\\c.mnu"), dos::Ok);
+  EXPECT_FALSE(fs::exists(tree / "RA/C.MNU"));
+
+  std::vector<uint8_t> bytes;
+  EXPECT_EQ(dos::ReadWholeFile(drives, "C:\\RA\\B.MNU", bytes), dos::Ok);
+  EXPECT_EQ(bytes, std::vector<uint8_t>{'b'});
+  EXPECT_EQ(dos::ReadWholeFile(drives, "C:\\RA\\A.MNU", bytes), dos::FileNotFound);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "dos/Errors.h"
+#include "dos/Printer.h"
+#include "dos/TempTree.h"
+
+namespace {
+
+using testing_support::TempTree;
+
+TEST(Printer, ListingsAreAppendedToAFile) {
+  TempTree tree;
+  dos::Printer printer((tree / "LPT1").string());
+  for (std::string_view listing : {"first\r\n\f", "second\x1b(0\r\n"}) {
+    ASSERT_EQ(printer.BeginListing(), dos::Ok);
+    EXPECT_EQ(printer.Write(listing), dos::Ok);
+    EXPECT_EQ(printer.EndListing(), dos::Ok);
+  }
+  EXPECT_EQ(TempTree::Read(tree / "LPT1"), "first\r\n\fsecond\x1b(0\r\n");  // raw bytes
+
+  dos::Printer nowhere((tree / "no/LPT1").string());
+  EXPECT_EQ(nowhere.BeginListing(), dos::PathNotFound);
+  EXPECT_EQ(nowhere.Write("x"), dos::FileNotOpen);
+}
+
+TEST(Printer, EachListingIsPipedToTheCommand) {
+  TempTree tree;
+  dos::Printer printer("|cat >> '" + (tree / "out").string() + "'; echo end >> '" + (tree / "out").string() + "'");
+  for (std::string_view listing : {"one\n", "two\n"}) {
+    ASSERT_EQ(printer.BeginListing(), dos::Ok);
+    EXPECT_EQ(printer.Write(listing), dos::Ok);
+    EXPECT_EQ(printer.EndListing(), dos::Ok);  // waits until the command is done
+  }
+  EXPECT_EQ(TempTree::Read(tree / "out"), "one\nend\ntwo\nend\n");
+}
+
+TEST(Printer, ACommandThatFailsOrStopsReadingIsAWriteError) {
+  dos::Printer failing("|cat > /dev/null; exit 1");
+  ASSERT_EQ(failing.BeginListing(), dos::Ok);
+  EXPECT_EQ(failing.Write("x"), dos::Ok);
+  EXPECT_EQ(failing.EndListing(), dos::DiskWriteError);
+
+  // Without care the broken pipe would end the test program.
+  dos::Printer deaf("|exit 0");
+  ASSERT_EQ(deaf.BeginListing(), dos::Ok);
+  std::string page(1 << 20, 'x');
+  int error = deaf.Write(page);
+  int endError = deaf.EndListing();
+  EXPECT_EQ(error ? error : endError, dos::DiskWriteError);
+}
+
+}  // namespace
