@@ -180,8 +180,9 @@ class FieldRun {
     if (m.TakePresses(MouseButton::Right) > 0) return false;
     if (m.TakePresses(MouseButton::Left) == 0) return std::nullopt;
     first_ = false;
-    if (m.Row() == f_.row && m.Column() >= f_.col && m.Column() < f_.col + f_.shown) {
-      cursor_ = std::min(offset_ + m.Column() - f_.col, Length());
+    int col = m.PressColumn(MouseButton::Left), row = m.PressRow(MouseButton::Left);
+    if (row == f_.row && col >= f_.col && col < f_.col + f_.shown) {
+      cursor_ = std::min(offset_ + col - f_.col, Length());
       return std::nullopt;
     }
     return Accept();
