@@ -84,6 +84,12 @@ int PullDownMenu::BarBelowTop() const {
 
 void PullDownMenu::Start(Kit& kit) {
   if (levels_.empty()) return;
+  // Levels whose windows were erased by someone else are gone from the screen.
+  while (!open_.empty() && kit.windows.Depth() < open_.back().baseDepth + (open_.back().savedHelp ? 2 : 1)) {
+    lastChoice_[open_.back().level] = open_.back().current;
+    open_.pop_back();
+    barDropped_ = false;
+  }
   if (!preselect_.empty()) {
     std::vector<Open> path = std::move(preselect_);
     preselect_.clear();

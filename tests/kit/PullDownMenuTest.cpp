@@ -18,7 +18,7 @@ constexpr kit::MenuColours Colours{0x17, 0x1E, 0x1B, 0x5E, 0x1C, 0x0F, 0x18, 0x0
 // A bar on rows 2-4 (items on row 3: File at 4-7, Edit at 11-14, Quit at
 // 18-21), help on row 1;
 //   File list, columns 3-10, rows 4-9: Open (row 5), Save, Copy, Exit (row 8);
-//     Copy submenu, columns 9-16, rows 8-11, shadowed: Menu (row 9), Text;
+//     Copy submenu, columns 9-16, rows 8-11, titled, shadowed: Menu (row 9), Text;
 //   Edit list, columns 10-17, rows 4-8: Undo (row 5), Gone (disabled), Redo.
 kit::MenuLevel Level(kit::LevelKind kind, int col, int row, int width, int helpRow,
                      kit::FrameChars frame, bool shadow = false) {
@@ -42,6 +42,7 @@ kit::PullDownMenu SmallMenu() {
   int file = menu.AddLevel(Level(Vertical, 3, 4, 0, 1, DropFrame));
   int edit = menu.AddLevel(Level(Vertical, 10, 4, 0, 1, DropFrame));
   int copy = menu.AddLevel(Level(Vertical, 9, 8, 0, 0, kit::DoubleFrame, true));
+  menu.Level(copy).title = " Copy ";
   menu.AddItem(bar, {"File", 1, 0, "File things", file, 2});
   menu.AddItem(bar, {"Edit", 1, 0, "Edit things", edit, 9});
   menu.AddItem(bar, {"Quit", 1, 9, "Leave", -1, 16});
@@ -196,6 +197,9 @@ TEST(PullDownMenu, LevelsAreDrawnAndClosedCellForCell) {
         withList = f.kit->screen.Cells();
         break;
       case 3:  // the submenu with its shadow
+        EXPECT_EQ(f.Text(9, 8, 8), "\xC9 Copy \xBB");
+        EXPECT_EQ(f.Attr(9, 8), Colours.frame);
+        EXPECT_EQ(f.Attr(10, 8), Colours.header);
         EXPECT_EQ(f.Text(9, 9, 8), "\xBA Menu \xBA");
         EXPECT_EQ(f.Text(9, 11, 8), "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
         EXPECT_EQ(f.Attr(17, 9), Colours.shadow);
@@ -218,4 +222,115 @@ TEST(PullDownMenu, LevelsAreDrawnAndClosedCellForCell) {
   f.menu.Erase(*f.kit);
   EXPECT_EQ(f.kit->screen.Cells(), original);
   EXPECT_FALSE(f.menu.Shown());
+}
+
+// Several runs of one menu, with what the program does between them.
+TEST(PullDownMenu, StateBetweenRuns) {
+  using Between = std::function<void(Fixture&)>;
+  struct Run {
+    Between before;  // may be empty
+    const char* keys;
+    int code;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Run> runs;
+  };
+  auto erase = [](Fixture& f) { f.menu.Erase(*f.kit); };
+  auto preselect = [](int code) { return [code](Fixture& f) { f.menu.Preselect(code); }; };
+  const Case cases[] = {
+      // Shown: the next run goes on in the list, on the item chosen.
+      {"goes on in the open list", {{{}, "fs", 12}, {{}, "<U><CR>", 11}}},
+      {"goes on in the submenu", {{{}, "fct", 132}, {{}, "<U><CR>", 131}}},
+      {"goes on at the bar after Esc", {{{}, "<R><ESC>", 0}, {{}, "<CR><CR>", 21}}},
+      // Erased: the bar alone, on the bar item used last; lists keep their item.
+      {"after Erase at the root item used last", {{{}, "<R><D><D><CR>", 22}, {erase, "<D><CR>", 22}}},
+      {"after Erase from a submenu", {{{}, "fct", 132}, {erase, "<CR><CR><CR>", 132}}},
+      {"Preselect opens the levels", {{preselect(132), "<CR>", 132}}},
+      {"Preselect a bar leaf", {{preselect(9), "<CR>", 9}}},
+      {"Preselect while another list is open", {{{}, "<R><D><CR>", 21}, {preselect(12), "<CR>", 12}}},
+      {"Preselect deeper while shown", {{{}, "fs", 12}, {preselect(131), "<CR>", 131}}},
+      {"Preselect after Erase", {{{}, "<R><D><CR>", 21}, {[](Fixture& f) {
+                                                            f.menu.Erase(*f.kit);
+                                                            f.menu.Preselect(14);
+                                                          },
+                                                          "<CR>", 14}}},
+      {"Preselect is used once", {{preselect(12), "<CR>", 12}, {{}, "<U><CR>", 11}, {{}, "<CR>", 11}}},
+      {"a list erased by the program is gone",
+       {{{}, "fs", 12}, {[](Fixture& f) { f.kit->EraseTopWindow(); }, "<R><D><D><CR>", 22}}},
+      {"Preselect of an unknown code changes nothing", {{{}, "fs", 12}, {preselect(999), "<CR>", 12}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    for (const Run& run : c.runs) {
+      if (run.before) run.before(f);
+      std::optional<kit::MenuResult> result = f.Run(run.keys);
+      if (!result) break;
+      EXPECT_EQ(result->code, run.code) << run.keys;
+    }
+  }
+}
+
+TEST(PullDownMenu, RunAfterEraseShowsTheBarAloneOnTheItemUsedLast) {
+  Fixture f;
+  kit::Screen::CellArray original = f.kit->screen.Cells();
+  ASSERT_TRUE(f.Run("<R><D><CR>"));
+  f.menu.Erase(*f.kit);
+  EXPECT_EQ(f.kit->screen.Cells(), original);
+  bool checked = false;
+  f.Run("<CHECK><ESC>", [&] {
+    checked = true;
+    EXPECT_EQ(f.Attr(10, 3), Colours.selected);  // " Edit "
+    EXPECT_EQ(f.Attr(3, 3), Colours.body);
+    EXPECT_EQ(f.kit->screen.Get(10, 5), original[4 * 80 + 9]);  // its list is not open
+  });
+  EXPECT_TRUE(checked);
+}
+
+TEST(PullDownMenu, RelabelShowsAfterRedraw) {
+  Fixture f;
+  ASSERT_TRUE(f.Run("fs"));
+  f.menu.Relabel(12, "Keep");
+  EXPECT_EQ(f.Text(5, 6, 4), "Save");
+  f.menu.RedrawOpenLevel(*f.kit);
+  EXPECT_EQ(f.Text(3, 6, 8), "\xB3 Keep \xB3");
+  EXPECT_EQ(f.Attr(4, 6), Colours.selected);
+  // Its letter is the K now; a relabelled closed level shows it when opened.
+  f.menu.Relabel(22, "Again");
+  std::optional<kit::MenuResult> result =
+      f.Run("<R><CHECK><ESC><ESC>", [&] { EXPECT_EQ(f.Text(10, 7, 9), "\xB3 Again \xB3"); });
+  ASSERT_TRUE(result);
+  f.menu.Erase(*f.kit);
+  EXPECT_EQ(f.Run("fk")->code, 12);
+}
+
+TEST(PullDownMenu, ShowPutsThePreselectedLevelsOnTheScreen) {
+  Fixture f;
+  f.menu.Preselect(22);
+  f.menu.Show(*f.kit);
+  EXPECT_TRUE(f.menu.Shown());
+  EXPECT_EQ(f.Text(12, 7, 4), "Redo");
+  EXPECT_EQ(f.Attr(12, 7), Colours.selected);
+  EXPECT_EQ(f.Text(1, 1, 8), "Do again");
+  EXPECT_EQ(f.Run("<U><CR>")->code, 21);  // Gone is passed over
+}
+
+TEST(PullDownMenu, EraseRestoresTheScreenAndTheTextState) {
+  Fixture f(99);
+  f.kit->screen.SetWindow({5, 5, 40, 20});
+  f.kit->screen.SetCursorPosition(12, 14);
+  f.kit->screen.SetAttr(0x4A);
+  f.kit->screen.SetCursorShape(kit::CursorShape::Normal);
+  kit::Screen::CellArray original = f.kit->screen.Cells();
+  ASSERT_TRUE(f.Run("fc<R><L><D><D><CR><ESC><ESC><R><R><D><ESC><L><L><CR>"));
+  EXPECT_EQ(f.kit->screen.Window(), (kit::Rect{5, 5, 40, 20}));
+  EXPECT_EQ(f.kit->screen.CursorColumn(), 12);
+  EXPECT_EQ(f.kit->screen.Attr(), 0x4A);
+  EXPECT_EQ(f.kit->screen.GetCursorShape(), kit::CursorShape::Normal);
+  f.menu.Erase(*f.kit);
+  EXPECT_EQ(f.kit->screen.Cells(), original);
+  EXPECT_EQ(f.kit->screen.CursorRow(), 14);
+  EXPECT_EQ(f.kit->screen.GetCursorShape(), kit::CursorShape::Normal);
+  EXPECT_TRUE(f.kit->windows.Empty());
 }
