@@ -1,5 +1,15 @@
 // The one-line field editor for strings and numbers. Its options
 // (kit::FieldOptions in Kit::fieldOptions) stay set between fields.
+//
+// Keys: Left, Right, Home, End, Ctrl+Left and Ctrl+Right (word by word),
+// Backspace, Del, Ins (insert, the default, or overwrite), Ctrl+Y clears
+// the field, Enter accepts, Esc cancels. Other control keys and extended
+// keys are ignored. With fieldOptions.mouse and a mouse present: the right
+// button cancels as Esc; the left button inside the field puts the cursor
+// there, outside it accepts as Enter. Clicks made before the field opened
+// are dropped. The normal cursor shows at the edit position while editing;
+// afterwards the cursor gets back the shape it had, and the field shows
+// the resulting text from its start.
 #pragma once
 
 #include <cstdint>
@@ -16,14 +26,21 @@ struct FieldColours {
   uint8_t control = 0x70;  // control characters shown inside the field
 };
 
-// Edits text at a screen row and column, after an optional prompt. Left,
-// Right, Home, End, Backspace, Del and Ins work; Enter accepts, Esc
-// cancels (text keeps its old value). Returns false when left with Esc.
+// Edits text at a screen row and column, after an optional prompt; the
+// field starts right behind the prompt. It shows fieldOptions.visibleWidth
+// columns (0: maxLength; never more than maxLength) and scrolls sideways to
+// keep the cursor in view when the text may be longer than that. A text
+// longer than maxLength is cut. Returns false when left with Esc; the text
+// then keeps its old value.
 bool EditString(Kit& kit, int row, int col, std::string_view prompt, int maxLength,
                 std::string& text, const FieldColours& colours);
 
-// Edits a number of at most width digits; a value outside min..max is
-// refused (the field stays open) until it is corrected or Esc is pressed.
+// Edits a number of at most width characters: digits, and a leading minus
+// when min is below 0. It uses the options firstKeyReplaces, cursorAtStart
+// and mouse; it always shows width columns. Enter with an empty field or a
+// value outside min..max is refused (the field stays open) until the value
+// is corrected or Esc is pressed. A start value that does not fit in width
+// characters starts as an empty field.
 bool EditNumber(Kit& kit, int row, int col, std::string_view prompt, int width, long min, long max,
                 long& value, const FieldColours& colours);
 

@@ -10,9 +10,11 @@ void Mouse::Apply(const MouseReport& report) {
   uint8_t bit = static_cast<uint8_t>(1u << b);
   if (report.kind == MouseReport::Kind::Press) {
     if (!(buttons_ & bit)) ++presses_[b];
+    pressAt_[b] = Spot{col_, row_};
     buttons_ |= bit;
   } else if (report.kind == MouseReport::Kind::Release) {
     if (buttons_ & bit) ++releases_[b];
+    releaseAt_[b] = Spot{col_, row_};
     buttons_ &= static_cast<uint8_t>(~bit);
   }
 }

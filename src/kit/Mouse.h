@@ -40,6 +40,13 @@ class Mouse {
   int TakeReleases(MouseButton b);
   int PeekPresses(MouseButton b) const { return presses_[static_cast<int>(b)]; }
   int PeekReleases(MouseButton b) const { return releases_[static_cast<int>(b)]; }
+  // Where the pointer was at the last press (release) of a button, as the
+  // driver's functions 5 and 6 told with their counts: reports that arrive
+  // together still act at their own cells.
+  int PressColumn(MouseButton b) const { return pressAt_[static_cast<int>(b)].col; }
+  int PressRow(MouseButton b) const { return pressAt_[static_cast<int>(b)].row; }
+  int ReleaseColumn(MouseButton b) const { return releaseAt_[static_cast<int>(b)].col; }
+  int ReleaseRow(MouseButton b) const { return releaseAt_[static_cast<int>(b)].row; }
 
   void SetPosition(int col, int row);  // moves only the logical pointer
   void Confine(Rect area);
@@ -61,6 +68,11 @@ class Mouse {
   uint8_t buttons_ = 0;
   std::array<int, 3> presses_{};
   std::array<int, 3> releases_{};
+  struct Spot {
+    int col = 1, row = 1;
+  };
+  std::array<Spot, 3> pressAt_{};
+  std::array<Spot, 3> releaseAt_{};
   Rect confine_ = WholeScreen;
   int shownCount_ = 0;
   bool keepChar_ = true;

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "kit/Windows.h"
+
+namespace {
+
+kit::Screen RandomScreen(unsigned seed) {
+  kit::Screen screen;
+  std::mt19937 random(seed);
+  for (int row = 1; row <= kit::ScreenRows; ++row)
+    for (int col = 1; col <= kit::ScreenColumns; ++col)
+      screen.Put(col, row, kit::Cell{static_cast<uint8_t>(random()), static_cast<uint8_t>(random())});
+  return screen;
+}
+
+struct TextState {
+  kit::Rect window;
+  int col, row;
+  uint8_t attr;
+  kit::CursorShape shape;
+  bool operator==(const TextState&) const = default;
+};
+
+TextState StateOf(const kit::Screen& s) {
+  return {s.Window(), s.CursorColumn(), s.CursorRow(), s.Attr(), s.GetCursorShape()};
+}
+
+kit::WindowSpec Spec(kit::Rect outer, bool framed, bool shadow, bool clear = true) {
+  kit::WindowSpec spec;
+  spec.outer = outer;
+  spec.framed = framed;
+  spec.clear = clear;
+  spec.frameAttr = 0x1E;
+  spec.titleAttr = 0x1F;
+  spec.bodyAttr = 0x17;
+  spec.title = " Title ";
+  spec.shadow = shadow;
+  spec.shadowAttr = 0x08;
+  return spec;
+}
+
+}  // namespace
+
+// Windows opened one over the other, then erased top first: after each
+// erase the screen and the text state are what they were before that
+// window opened.
+TEST(WindowStack, ErasingRestoresEveryCellAndTheTextState) {
+  struct Case {
+    const char* name;
+    std::vector<kit::WindowSpec> windows;
+  };
+  const Case cases[] = {
+      {"framed", {Spec({10, 5, 40, 12}, true, false)}},
+      {"unframed, not cleared", {Spec({1, 1, 80, 1}, false, false, false)}},
+      {"shadow", {Spec({10, 5, 40, 12}, true, true)}},
+      {"shadow clipped at column 80 and row 25", {Spec({60, 20, 80, 25}, true, true)}},
+      {"shadow one short of the edges", {Spec({60, 20, 79, 24}, true, true)}},
+      {"whole screen", {Spec(kit::WholeScreen, true, true)}},
+      {"one cell", {Spec({80, 25, 80, 25}, false, true)}},
+      {"nested with shadows",
+       {Spec({5, 3, 50, 20}, true, true), Spec({20, 10, 79, 24}, true, true),
+        Spec({1, 1, 30, 12}, false, true), Spec({25, 8, 35, 14}, true, false)}},
+      {"reaching past the screen", {Spec({70, 22, 95, 30}, true, true)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::Screen screen = RandomScreen(42);
+    screen.SetWindow({3, 4, 60, 20});
+    screen.SetCursorPosition(7, 9);
+    screen.SetAttr(0x4E);
+    screen.SetCursorShape(kit::CursorShape::Hidden);
+    kit::WindowStack stack;
+    std::vector<kit::Screen::CellArray> before;
+    std::vector<TextState> states;
+    for (const kit::WindowSpec& spec : c.windows) {
+      before.push_back(screen.Cells());
+      states.push_back(StateOf(screen));
+      stack.Open(screen, spec, kit::DoubleFrame);
+      screen.Write("some output that wraps and scrolls inside the window");
+      screen.SetCursorShape(kit::CursorShape::Normal);
+      EXPECT_NE(screen.Cells(), before.back());
+    }
+    while (!stack.Empty()) {
+      stack.EraseTop(screen);
+      EXPECT_EQ(screen.Cells(), before.back());
+      EXPECT_EQ(StateOf(screen), states.back());
+      before.pop_back();
+      states.pop_back();
+    }
+  }
+}
+
+TEST(WindowStack, ShadowDarkensOneColumnRightAndOneRowBelow) {
+  kit::Screen screen = RandomScreen(7);
+  kit::Screen original = screen;
+  kit::WindowStack stack;
+  stack.Open(screen, Spec({60, 20, 79, 24}, true, true), kit::SingleFrame);
+  for (int row = 19; row <= 25; ++row) {
+    for (int col = 59; col <= 80; ++col) {
+      bool inside = col <= 79 && row <= 24 && col >= 60 && row >= 20;
+      bool shadow = (col == 80 && row >= 21) || (row == 25 && col >= 61);
+      kit::Cell was = original.Get(col, row), now = screen.Get(col, row);
+      if (shadow) {
+        EXPECT_EQ(now, (kit::Cell{was.ch, 0x08})) << col << "," << row;
+      } else if (!inside) {
+        EXPECT_EQ(now, was) << col << "," << row;
+      }
+    }
+  }
+  EXPECT_EQ(screen.Get(60, 20).ch, 0xDA);
+  EXPECT_EQ(screen.Get(79, 24).ch, 0xD9);
+  EXPECT_EQ(screen.Window(), (kit::Rect{61, 21, 78, 23}));
+}
