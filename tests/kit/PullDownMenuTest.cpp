@@ -18,7 +18,7 @@ constexpr kit::MenuColours Colours{0x17, 0x1E, 0x1B, 0x5E, 0x1C, 0x0F, 0x18, 0x0
 // A bar on rows 2-4 (items on row 3: File at 4-7, Edit at 11-14, Quit at
 // 18-21), help on row 1;
 //   File list, columns 3-10, rows 4-9: Open (row 5), Save, Copy, Exit (row 8);
-//     Copy submenu, columns 9-16, rows 8-11, titled, shadowed: Menu (row 9), Text;
+//     Copy submenu, columns 9-16, rows 8-12, titled, shadowed: Menu (row 9), Text, More;
 //   Edit list, columns 10-17, rows 4-8: Undo (row 5), Gone (disabled), Redo.
 kit::MenuLevel Level(kit::LevelKind kind, int col, int row, int width, int helpRow,
                      kit::FrameChars frame, bool shadow = false) {
@@ -55,6 +55,7 @@ kit::PullDownMenu SmallMenu() {
   menu.AddItem(edit, {"Redo", 1, 22, "Do again"});
   menu.AddItem(copy, {"Menu", 1, 131, "", -1});
   menu.AddItem(copy, {"Text", 1, 132, "", -1});
+  menu.AddItem(copy, {"More", 1, 133, "", -1});
   return menu;
 }
 
@@ -102,7 +103,9 @@ TEST(PullDownMenu, KeysAndClicksChooseItems) {
       {"fs", 12},                        // letters open and choose
       {"FS", 12},
       {"fx", 14},                        // the highlighted letter need not be the first
-      {"fcm", 131},                      // into the second-level submenu
+      {"fct", 132},                      // into the second-level submenu
+      {"fcm<CR>", 133},                  // a letter two items share moves to the next
+      {"fcmm<CR>", 131},                 // ... and around
       {"fc<D><CR>", 132},
       {"q", 9},                          // a leaf on the bar
       {"<R><R><CR>", 9},
@@ -125,7 +128,8 @@ TEST(PullDownMenu, KeysAndClicksChooseItems) {
       {"<CLICK 11 3><CLICK 12 7>", 22},
       {"<CLICK 4 3><CLICK 5 7><CLICK 11 10>", 132},
       {"<CLICK 4 3><CLICK 5 7><CLICK 5 5>", 11},  // a lower level's item closes the submenu
-      {"<CLICK 4 3><CLICK 12 6><CLICK 3 6><CR>", 11},  // disabled item, frame: nothing
+      {"<CLICK 11 3><CLICK 12 6><CR>", 21},  // a disabled item: nothing
+      {"<CLICK 4 3><CLICK 3 6><CR>", 11},    // a frame: nothing
       {"<CLICK 60 20><CR><CR>", 11},     // outside the menu: nothing
       {"<RCLICK 60 20>", 0, kit::Char(kit::ch::Esc)},
       {"f<RCLICK 60 20><RCLICK 60 20>", 0, kit::Char(kit::ch::Esc)},
@@ -201,12 +205,13 @@ TEST(PullDownMenu, LevelsAreDrawnAndClosedCellForCell) {
         EXPECT_EQ(f.Attr(9, 8), Colours.frame);
         EXPECT_EQ(f.Attr(10, 8), Colours.header);
         EXPECT_EQ(f.Text(9, 9, 8), "\xBA Menu \xBA");
-        EXPECT_EQ(f.Text(9, 11, 8), "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
+        EXPECT_EQ(f.Text(9, 12, 8), "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
         EXPECT_EQ(f.Attr(17, 9), Colours.shadow);
-        EXPECT_EQ(f.Attr(17, 12), Colours.shadow);
-        EXPECT_EQ(f.Attr(10, 12), Colours.shadow);
+        EXPECT_EQ(f.Attr(17, 13), Colours.shadow);
+        EXPECT_EQ(f.Attr(10, 13), Colours.shadow);
         EXPECT_EQ(f.Text(17, 9, 1), std::string(1, char(original[8 * 80 + 16].ch)));
-        EXPECT_EQ(f.kit->screen.Get(9, 12), original[11 * 80 + 8]);
+        EXPECT_EQ(f.kit->screen.Get(9, 13), original[12 * 80 + 8]);
+        EXPECT_EQ(f.kit->screen.Get(18, 10), original[9 * 80 + 17]);
         EXPECT_EQ(f.Attr(5, 7), Colours.selected);  // Copy stays highlighted beneath
         EXPECT_EQ(f.Text(1, 1, 80), help("Copy things"));  // the submenu has no help row
         break;
