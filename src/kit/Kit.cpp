@@ -59,7 +59,6 @@ void Kit::DiscardKeys() {
 void Kit::WaitForInput() {
   if (!keys_.empty() || eventPending_) {
     eventPending_ = false;
-    if (keys_.empty()) Pump(0);
     return;
   }
   while (!eventPending_) Pump(-1);

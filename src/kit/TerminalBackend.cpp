@@ -444,6 +444,24 @@ void TerminalBackend::Suspend() {
   if (suspended_ || closed_) return;
   LeaveModes();
   suspended_ = true;
+  // The child starts below what Kestrel last showed (the shell's "Type EXIT"
+  // line), as it did on the console.
+  if (haveLast_) {
+    Screen last;
+    last.SetCells(lastCells_);
+    std::string text = FinalScreenText(last, utf8_, palette_);
+    if (ttyFd_ >= 0) {
+      size_t done = 0;
+      while (done < text.size()) {
+        ssize_t n = ::write(ttyFd_, text.data() + done, text.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+      }
+    } else {
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      std::fflush(stdout);
+    }
+  }
 }
 
 void TerminalBackend::Resume() {

@@ -22,6 +22,25 @@ struct WindowSpec {
   uint8_t shadowAttr = 0x08;
 };
 
+// A framed window, cleared when it opens.
+inline WindowSpec FramedWindow(Rect outer, uint8_t frameAttr, uint8_t titleAttr, uint8_t bodyAttr,
+                               std::string title = {}) {
+  WindowSpec spec;
+  spec.outer = outer;
+  spec.frameAttr = frameAttr;
+  spec.titleAttr = titleAttr;
+  spec.bodyAttr = bodyAttr;
+  spec.title = std::move(title);
+  return spec;
+}
+
+// A window without a frame, cleared in one colour when it opens.
+inline WindowSpec PlainWindow(Rect outer, uint8_t attr) {
+  WindowSpec spec = FramedWindow(outer, attr, attr, attr);
+  spec.framed = false;
+  return spec;
+}
+
 class WindowStack {
  public:
   // Opens a window: saves what it covers (shadow included), the text window,

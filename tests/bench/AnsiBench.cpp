@@ -59,4 +59,3 @@ BENCHMARK(BM_SyntheticMegabyte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

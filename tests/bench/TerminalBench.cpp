@@ -144,4 +144,3 @@ BENCHMARK(BM_FullRedrawOfGrid)->DenseRange(0, 1);
 
 }  // namespace
 
-BENCHMARK_MAIN();

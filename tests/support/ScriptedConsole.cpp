@@ -45,6 +45,12 @@ void ScriptedConsole::Present(const kit::Screen& screen, const kit::Mouse&) {
 
 std::vector<kit::InputEvent> ScriptedConsole::ReadInput(int timeoutMs) {
   while (!script_.empty()) {
+    // Checks run only once the program waits: a poll that does not wait
+    // (draining keys, say) may still be in the middle of drawing.
+    if (timeoutMs == 0 && std::holds_alternative<std::function<void()>>(script_.front())) {
+      if (++idlePolls_ > 100000) throw ScriptRanDry();
+      return {};
+    }
     Item item = std::move(script_.front());
     script_.pop_front();
     if (auto* check = std::get_if<std::function<void()>>(&item)) {

@@ -33,8 +33,8 @@ class ScriptedConsole : public kit::Backend {
   ScriptedConsole& MousePress(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
   ScriptedConsole& MouseRelease(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
   ScriptedConsole& Click(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
-  // Runs when the program reaches this point of the script (it is waiting
-  // for input then, with the screen presented).
+  // Runs when the program reaches this point of the script and waits for
+  // input (with the screen presented); polls that do not wait pass it by.
   ScriptedConsole& Then(std::function<void()> check);
 
   bool Done() const { return script_.empty(); }
