@@ -1,29 +1,75 @@
-// A minimal entry point: the version and the key test.
+// kestrel [options] [MENU]: the editor on a real terminal.
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
 
-#include "kit/Kit.h"
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/Lifecycle.h"
+#include "dos/Drives.h"
+#include "dos/Environment.h"
 #include "kit/KeyDump.h"
+#include "kit/Kit.h"
 #include "kit/TerminalBackend.h"
 
+namespace {
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "kestrel: %s\n%s", message.c_str(), kestrel::UsageText().c_str());
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  kit::TerminalOptions options;
-  bool keys = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("Kestrel %s\n", KESTREL_VERSION);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--keys") == 0) keys = true;
-    else if (std::strcmp(argv[i], "--mono") == 0) options.mono = true;
-    else if (std::strcmp(argv[i], "--no-mouse") == 0) options.noMouse = true;
+  using namespace kestrel;
+  CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                      dos::EnvironmentVariable("KESTREL_DRIVES"),
+                                      dos::EnvironmentVariable("KESTREL_PRINTER"));
+  if (!line.error.empty()) return UsageError(line.error);
+  if (line.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
   }
-  if (!keys) return 0;
+  if (line.version) {
+    std::printf("Kestrel %s\n", KESTREL_VERSION);
+    return 0;
+  }
+
+  std::string error;
+  std::filesystem::path start = dos::HostStartDirectory(line.home, error);
+  if (!error.empty()) return UsageError(error);
+  dos::Drives drives;
+  for (const auto& [letter, dir] : line.drives) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return UsageError("--drive " + std::string(1, letter) + ": " + dir + " is not a directory");
+    drives.Map(letter, std::filesystem::canonical(dir, ec));
+  }
+  drives.SetStart(start);
+
+  kit::TerminalOptions options;
+  options.mono = line.mono || dos::EnvironmentVariable("NO_COLOR").value_or("") != "";
+  options.noMouse = line.noMouse;
   try {
     kit::TerminalBackend backend(options);
     kit::Kit kit(backend);
-    int status = kit::RunKeyDump(kit);
+    if (line.keys) {
+      int status = kit::RunKeyDump(kit);
+      backend.Close(kit.screen);
+      return status;
+    }
+    App app(kit, drives);
+    app.parameters = line.parameters;
+    app.printer = dos::Printer(line.printer.value_or((start / "LPT1").string()));
+    int status;
+    try {
+      status = RunKestrel(app);
+    } catch (const std::exception& e) {
+      app.closingMessages.push_back(std::string("Internal error: ") + e.what());
+      status = ExitHandler(app, 255);
+    }
     backend.Close(kit.screen);
     return status;
   } catch (const std::exception& e) {

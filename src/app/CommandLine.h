@@ -1,0 +1,32 @@
+// Kestrel's command line and the environment variables that stand in for
+// options.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestrel {
+
+struct CommandLine {
+  std::optional<std::string> home;                     // --home DIR
+  std::vector<std::pair<char, std::string>> drives;    // --drive X=DIR and KESTREL_DRIVES
+  std::optional<std::string> printer;                  // --printer TARGET or KESTREL_PRINTER
+  bool mono = false;
+  bool noMouse = false;
+  bool help = false;
+  bool version = false;
+  bool keys = false;                                   // --keys: show what keys decode to
+  std::vector<std::string> parameters;                 // MENU
+  std::string error;                                   // set when the line cannot be used
+};
+
+// Arguments without the program name; env looks up an environment variable.
+CommandLine ParseCommandLine(const std::vector<std::string>& args,
+                             const std::optional<std::string>& drivesVariable,
+                             const std::optional<std::string>& printerVariable);
+
+std::string UsageText();
+
+}  // namespace kestrel
