@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "support/BareApp.h"
+#include "ui/Dialogs.h"
+
+using namespace kestrel;
+using testing_support::BareApp;
+
+TEST(AskChoice, AcceptsOnlyItsKeysAndReturnsThemAsTyped) {
+  struct Case {
+    const char* keys;
+    std::vector<kit::Key> typed;
+    char expected;
+  };
+  const std::vector<Case> cases = {
+      {"YyNn\x1b", {kit::Char('x'), kit::Ext(kit::scan::F1), kit::Char('n')}, 'n'},
+      {"YyNn\x1b", {kit::Char('Y')}, 'Y'},
+      {"YyNn\x1b", {kit::Char(27)}, 27},
+      {"YyNn", {kit::Char(27), kit::Ext(kit::scan::AltX), kit::Char('y')}, 'y'},
+  };
+  for (const Case& c : cases) {
+    BareApp t(true);
+    for (kit::Key k : c.typed) t.console.Key(k);
+    t.console.Click(40, 11);  // mouse buttons are not read
+    EXPECT_EQ(AskChoice(*t.app, 34, 10, "Are you sure ? (Y/N)", c.keys), c.expected);
+  }
+}
+
+TEST(AskChoice, WindowGeometryFramesAndRestore) {
+  BareApp t;
+  t.Screen().FastWrite(1, 10, std::string(80, '.'), 0x07);
+  kit::Screen before = t.Screen();
+  t.console.Then([&] {
+    kit::Screen& s = t.Screen();
+    EXPECT_EQ(t.Text(34, 10, 24), "╒══════════════════════╕");
+    EXPECT_EQ(t.Text(34, 11, 24), "│ Are you sure ? (Y/N) │");
+    EXPECT_EQ(t.Text(34, 12, 24), "╘══════════════════════╛");
+    EXPECT_EQ(s.Get(57, 11).attr, 0x2F);
+    EXPECT_EQ(s.Get(40, 11).attr, 0x2F);
+    EXPECT_EQ(t.Text(58, 10, 1), ".");  // nothing beyond column 57
+  });
+  t.console.Type("N");
+  AskChoice(*t.app, 34, 10, "Are you sure ? (Y/N)", "YyNn\x1b");
+  EXPECT_EQ(t.Screen().Cells(), before.Cells());
+}
+
+TEST(AskChoice, BlueStyleUsesTheDoubleFrame) {
+  BareApp t;
+  t.console.Then([&] {
+    EXPECT_EQ(t.Text(34, 11, 1), "╔");
+    EXPECT_EQ(t.Screen().Get(35, 12).attr, 0x1E);
+  }).Type("n");
+  AskChoice(*t.app, 34, 11, "Upcase Sensitive (N/y)", "YyNn", ChoiceStyle::Blue);
+}
+
+TEST(AskChoice, AWindowThatWouldPassColumn80MovesLeft) {
+  BareApp t;
+  std::string question = "Save menu C:\\BBS\\MENUS\\A_LONG_NAME_OF_A_MENU.MNU (Y/N)";
+  t.console.Then([&] {
+    int right = 80;
+    int left = right - static_cast<int>(question.size()) - 3;
+    EXPECT_EQ(t.Text(right, 15, 1), "╕");
+    EXPECT_EQ(t.Text(left, 15, 1), "╒");
+    EXPECT_EQ(t.Text(left + 2, 16, static_cast<int>(question.size())), question);
+  }).Type("n");
+  AskChoice(*t.app, 40, 15, question, "YyNn\x1b");
+}
+
+TEST(InputLine, GeometryAndResults) {
+  BareApp t;
+  t.console.Then([&] {
+    EXPECT_EQ(t.Text(10, 8, 1), "╔");
+    EXPECT_EQ(t.Text(38, 10, 1), "╝");
+    EXPECT_EQ(t.Text(39, 9, 1), " ");
+    EXPECT_NE(t.Text(10, 8, 29).find(" Save Name "), std::string::npos);
+    EXPECT_EQ(t.Text(12, 9, 10), "NONAME.MNU");
+    EXPECT_EQ(t.Screen().Get(12, 9).attr, 0x1F);
+    EXPECT_EQ(t.Screen().Get(10, 8).attr, 0x1E);
+  });
+  t.console.Type("WORK\r");
+  t.kit->fieldOptions.firstKeyReplaces = true;
+  EXPECT_EQ(InputLine(*t.app, true, 10, 8, 25, "Save Name", "NONAME.MNU"), "WORK");
+
+  t.console.Type("ABC\x1b");
+  EXPECT_EQ(InputLine(*t.app, true, 10, 8, 25, "Save Name", "X"), CancelText);
+
+  // Enter on an emptied field gives the empty text.
+  t.kit->fieldOptions.firstKeyReplaces = false;
+  t.console.Ext(kit::scan::End).Type("\b\b\r");
+  EXPECT_EQ(InputLine(*t.app, true, 10, 8, 25, "Name", "AB"), "");
+}
+
+TEST(InputLine, LongTextsScrollInTheVisibleWidth) {
+  BareApp t;
+  std::string longText(75, 'Q');
+  longText[74] = 'Z';
+  t.console.Ext(kit::scan::End).Then([&] {
+    // the last characters are in view
+    EXPECT_NE(t.Text(12, 9, 25).find('Z'), std::string::npos);
+  }).Enter();
+  EXPECT_EQ(InputLine(*t.app, true, 10, 8, 25, "Name", longText), longText);
+}
+
+TEST(InputLine, StaysOpenUntilTheCallerErasesIt) {
+  BareApp t;
+  kit::Screen before = t.Screen();
+  t.console.Type("\r");
+  InputFileName(*t.app, false, 15, 15, 25, " Copy File Name ", "");
+  EXPECT_EQ(t.Text(15, 15, 1), "╔");
+  t.console.Then([&] { EXPECT_EQ(t.Text(15, 15, 1), "╔"); }).Type("n");
+  AskChoice(*t.app, 20, 17, "File Exist.Overwrite ? (Y/N)", "YyNn\x1b");
+  t.kit->EraseTopWindow();
+  EXPECT_EQ(t.Screen().Cells(), before.Cells());
+}
+
+TEST(InputFileName, TurnsLettersToCapitals) {
+  BareApp t;
+  t.console.Type("newmenu\r");
+  t.kit->fieldOptions.firstKeyReplaces = true;
+  EXPECT_EQ(InputFileName(*t.app, true, 7, 15, 25, "Save Name", "NONAME.MNU"), "NEWMENU");
+  EXPECT_FALSE(t.kit->fieldOptions.forceUpper);
+}
