@@ -1,0 +1,19 @@
+// Starts the command of a command code.
+#pragma once
+
+#include "app/MainMenu.h"
+
+namespace kestrel {
+
+struct App;
+
+void DispatchCommand(App& app, CommandCode code);
+
+// Handlers this part carries out itself.
+void SwitchBackup(App& app);
+void SwitchManual(App& app);
+void SetupCommand(App& app);
+void SimulateTextCommand(App& app, int code);
+void SimulateBbsCommand(App& app, int code);
+
+}  // namespace kestrel

@@ -1,0 +1,50 @@
+#include "app/SecurityLevel.h"
+
+#include "app/App.h"
+#include "app/Utilities.h"
+#include "kit/FieldEditor.h"
+
+namespace kestrel {
+
+namespace {
+
+struct LevelWindow {
+  int code;
+  kit::Rect window;
+  int fieldCol, fieldRow, fieldLength;
+};
+
+constexpr LevelWindow LevelWindows[] = {
+    {321, {39, 9, 54, 11}, 41, 10, 6},
+    {322, {39, 10, 54, 12}, 41, 11, 6},
+    {323, {27, 12, 42, 14}, 29, 13, 5},
+    {324, {27, 13, 42, 15}, 29, 14, 5},
+};
+
+}  // namespace
+
+bool AskSecurityLevel(App& app, int code) {
+  const LevelWindow* place = &LevelWindows[0];
+  for (const LevelWindow& w : LevelWindows)
+    if (w.code == code) place = &w;
+
+  kit::Kit& kit = app.kit;
+  HideMouse(app);
+  kit.frame = kit::DoubleFrame;
+  kit.OpenWindow(kit::FramedWindow(place->window, 0x1E, 0x1E, 0x1E, " Sec. Level "));
+  kit.screen.SetWindow(kit::WholeScreen);
+
+  bool atStart = kit.fieldOptions.cursorAtStart;
+  kit.fieldOptions.cursorAtStart = true;
+  long value = app.state.simulationLevel;
+  bool accepted = kit::EditNumber(kit, place->fieldRow, place->fieldCol, "", place->fieldLength, 0,
+                                  64000, value, kit::FieldColours{0x1F, 0x1F, 0x1F});
+  kit.fieldOptions.cursorAtStart = atStart;
+  if (accepted) app.state.simulationLevel = static_cast<uint16_t>(value);
+
+  kit.EraseTopWindow();
+  ShowMouse(app);
+  return accepted;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kestrel {
+
+struct App;
+
+// Asks the level for a simulation (codes 321 to 324); false on Esc.
+bool AskSecurityLevel(App& app, int code);
+
+}  // namespace kestrel

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "app/Dispatch.h"
+#include "app/MainMenu.h"
+#include "app/SecurityLevel.h"
+#include "support/BareApp.h"
+
+using namespace kestrel;
+using testing_support::BareApp;
+
+namespace {
+
+// The label of the item with a code, searched through every level.
+std::string LabelOf(const kit::PullDownMenu& menu, int code) {
+  for (int level = 0; level < menu.LevelCount(); ++level)
+    for (const kit::MenuItem& item : menu.Level(level).items)
+      if (item.code == code) return item.label;
+  return "";
+}
+
+bool ScreenHas(BareApp& t, const std::string& text) {
+  for (int row = 1; row <= 25; ++row)
+    if (t.Row(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(MainMenu, EndingKeysFromAnyLevel) {
+  struct Case {
+    std::vector<kit::Key> keys;
+    CommandCode expected;
+  };
+  const kit::Key enter = kit::Char(13), esc = kit::Char(27), down = kit::Ext(kit::scan::Down);
+  const std::vector<Case> cases = {
+      {{esc}, 21},                                           // on the bar
+      {{enter, esc}, 21},                                    // in File's list
+      {{enter, kit::Char('C'), esc}, 21},                    // in File, Copy's submenu
+      {{kit::Ext(kit::scan::End), esc}, 21},                 // highlight on "Setup  "
+      {{enter, kit::Char('C'), kit::Ext(kit::scan::AltX)}, 62},
+      {{enter, kit::Ext(kit::scan::AltJ)}, 10},
+      {{kit::Ext(kit::scan::AltX)}, 62},
+      {{enter, kit::Char('Q')}, 62},                         // File, Quit
+      {{enter, kit::Char('C'), kit::Char('T')}, 82},         // File, Copy, Text file
+      {{kit::Ext(kit::scan::End), enter}, 60},               // Setup
+      {{kit::Ext(kit::scan::Right), enter, down, enter}, 22}, // Commands, Data replace
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    BareApp t;
+    BuildMainMenu(*t.app);
+    for (kit::Key k : cases[i].keys) t.console.Key(k);
+    EXPECT_EQ(RunMainMenu(*t.app), cases[i].expected) << "case " << i;
+    EXPECT_EQ(t.app->mainMenu.Shown(), cases[i].expected != 21) << "case " << i;
+  }
+}
+
+TEST(MainMenu, BarLabelsAndHelpLine) {
+  BareApp t;
+  BuildMainMenu(*t.app);
+  t.console.Then([&] {
+    for (const char* label : {"File", "Commands", "Text", "Prompt", "Global", "Dump", "Setup"})
+      EXPECT_NE(t.Row(3).find(label), std::string::npos) << label;
+    EXPECT_NE(t.Row(1).find("Menu files related functions"), std::string::npos);
+    EXPECT_EQ(t.Screen().Get(2, 2).attr, 0x17);  // the bar's frame
+  });
+  t.console.Enter().Then([&] {
+    for (const char* label : {"Load", "View text", "New", "Save", "Write to", "Directory", "Copy",
+                              "Rename", "Os shell", "Quit"})
+      EXPECT_TRUE(ScreenHas(t, label)) << label;
+    EXPECT_NE(t.Row(1).find("Load another menu"), std::string::npos);
+  });
+  t.console.Esc();
+  EXPECT_EQ(RunMainMenu(*t.app), 21);
+}
+
+TEST(MainMenu, SwitchItemsShowTheirStateAfterEachFlip) {
+  BareApp t;
+  BuildMainMenu(*t.app);
+  RelabelSwitchItems(*t.app);
+  EXPECT_EQ(LabelOf(t.app->mainMenu, 204), "BackUp       OFF");
+  SwitchBackup(*t.app);
+  EXPECT_TRUE(t.app->settings.backupMode);
+  EXPECT_EQ(LabelOf(t.app->mainMenu, 204), "BackUp        ON");
+  SwitchBackup(*t.app);
+  EXPECT_EQ(LabelOf(t.app->mainMenu, 204), "BackUp       OFF");
+  SwitchManual(*t.app);
+  EXPECT_TRUE(t.app->settings.manualMode);
+  EXPECT_EQ(LabelOf(t.app->mainMenu, 205), "Manual        ON");
+}
+
+TEST(MainMenu, ChoosingTheSwitchRelabelsTheOpenList) {
+  BareApp t;
+  BuildMainMenu(*t.app);
+  RelabelSwitchItems(*t.app);
+  // Global is the fifth bar item; BackUp the fourth of its list.
+  t.console.Ext(kit::scan::Right).Ext(kit::scan::Right).Ext(kit::scan::Right).Ext(kit::scan::Right);
+  t.console.Enter().Type("B");
+  CommandCode code = RunMainMenu(*t.app);
+  ASSERT_EQ(code, 204);
+  DispatchCommand(*t.app, code);
+  EXPECT_TRUE(ScreenHas(t, "BackUp        ON"));
+  EXPECT_FALSE(ScreenHas(t, "BackUp       OFF"));
+}
+
+TEST(SecurityLevel, RefusesLevelsAbove64000AndEscKeepsTheLevel) {
+  BareApp t;
+  t.app->state.simulationLevel = 100;
+  t.kit->fieldOptions.firstKeyReplaces = true;  // as the main loop sets it
+  t.console.Then([&] {
+    EXPECT_TRUE(ScreenHas(t, " Sec. Level "));
+    EXPECT_EQ(t.Text(39, 9, 1), "╔");
+  });
+  t.console.Type("64001\r").Then([&] { EXPECT_TRUE(ScreenHas(t, " Sec. Level ")); });  // still open
+  t.console.Esc();
+  EXPECT_FALSE(AskSecurityLevel(*t.app, 321));
+  EXPECT_EQ(t.app->state.simulationLevel, 100);
+
+  t.console.Type("500\r");
+  EXPECT_TRUE(AskSecurityLevel(*t.app, 323));
+  EXPECT_EQ(t.app->state.simulationLevel, 500);
+}
