@@ -1,0 +1,20 @@
+// From an empty console to the grid with a menu loaded, the main loop, and
+// every way out of Kestrel.
+#pragma once
+
+namespace kestrel {
+
+struct App;
+
+void StartUp(App& app);
+// Runs turns until the user quits; leaves by a Termination.
+void MainLoop(App& app);
+// The orderly end after Quit; throws Termination{0}.
+[[noreturn]] void ShutDown(App& app);
+// The one exit point: the closing screen, "Error Code : " for a failure,
+// the messages written just before the end; gives the exit status.
+int ExitHandler(App& app, int exitCode);
+// StartUp and MainLoop with every termination carried to ExitHandler.
+int RunKestrel(App& app);
+
+}  // namespace kestrel

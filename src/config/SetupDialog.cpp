@@ -1,0 +1,153 @@
+#include "config/SetupDialog.h"
+
+#include <array>
+#include <string>
+
+#include "app/App.h"
+#include "app/MainMenu.h"
+#include "app/Termination.h"
+#include "app/Utilities.h"
+#include "config/ReadBbsConfiguration.h"
+#include "config/SettingsFile.h"
+#include "dos/Errors.h"
+#include "kit/FieldEditor.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr uint8_t LabelAttr = 0x0F;
+constexpr uint8_t ValueAttr = 0x0D;
+constexpr uint8_t FieldAttr = 0x1F;
+constexpr int LabelColumn = 14;
+constexpr int TextValueColumn = 31;
+constexpr int YesNoColumn = 48;
+constexpr int VisibleWidth = 37;
+
+std::string Padded(std::string text, size_t width) {
+  text = text.substr(0, width);
+  text.resize(width, ' ');
+  return text;
+}
+
+// One text field of the dialog; false when left with Esc.
+bool EditTextField(App& app, int row, int maxLength, std::string& value, bool isFirstMenu) {
+  std::string text = value;
+  if (!kit::EditString(app.kit, row, TextValueColumn, "", maxLength, text,
+                       kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}))
+    return false;
+  text = UpperCase(text);
+  if (isFirstMenu) text = text.substr(0, text.find('.'));
+  value = text;
+  app.kit.screen.FastWrite(TextValueColumn, row, Padded(value, isFirstMenu ? 9 : VisibleWidth), ValueAttr);
+  return true;
+}
+
+}  // namespace
+
+void LoadSettingsAtStartup(App& app) {
+  ChangeDirectory(app, app.state.homeDirectory);
+  if (ReadSettingsFile(app)) {
+    ReadConfiguration(app);
+    return;
+  }
+  app.settings = ProgramSettings{};
+  RunSetupDialog(app, true);
+}
+
+void ReadConfiguration(App& app) {
+  ChangeDirectory(app, app.state.homeDirectory);
+  // Reading the settings also sets the working switches from them.
+  if (!ReadSettingsFile(app)) Fail(dos::FileNotFound);
+  ReadBbsConfiguration(app);
+  ChangeDirectory(app, app.state.homeDirectory);
+  RelabelSwitchItems(app);
+}
+
+YesNoResult EditYesNo(App& app, int row, char current) {
+  kit::Kit& kit = app.kit;
+  DrainMouseClicks(app);
+  char letter = current;
+  auto show = [&](uint8_t attr) {
+    kit.screen.Put(YesNoColumn, row, kit::Cell{static_cast<uint8_t>(letter), attr});
+  };
+  show(FieldAttr);
+  kit.screen.SetCursorPosition(YesNoColumn, row);
+  kit.screen.SetCursorShape(kit::CursorShape::Normal);
+  uint8_t last = 0;
+  while (last != 13 && last != 27) {
+    kit.WaitForInput();
+    if (kit.KeyPressed()) {
+      kit::Key key = kit.ReadKeyEvent();
+      if (key.Extended()) continue;
+      last = key.ch;
+      if (last >= 'a' && last <= 'z') last = static_cast<uint8_t>(last - 'a' + 'A');
+    } else if (kit.mouse.present) {
+      if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) last = 13;
+      else if (kit.mouse.TakePresses(kit::MouseButton::Right) > 0) last = 27;
+    }
+    if (last == 'Y' || last == 'N') {
+      letter = static_cast<char>(last);
+      show(FieldAttr);
+    }
+  }
+  bool escaped = last == 27;
+  if (escaped) letter = current;
+  show(ValueAttr);
+  return YesNoResult{letter, escaped};
+}
+
+void RunSetupDialog(App& app, bool firstTime) {
+  kit::Kit& kit = app.kit;
+  ProgramSettings& s = app.settings;
+  HideMouse(app);
+  kit.frame = kit::DoubleFrame;
+  kit.OpenWindow(kit::FramedWindow(kit::Rect{11, 8, 70, 19}, 0x0E, 0x0B, 0x0B, " SetUp "));
+  kit.screen.SetWindow(kit::WholeScreen);
+
+  struct Label {
+    int row;
+    const char* text;
+  };
+  constexpr std::array<Label, 6> labels = {{{10, "ASCII Editor  :  "},
+                                            {11, "ANSI Editor   :  "},
+                                            {12, "First Menu    :  "},
+                                            {13, "Turn on MANUAL flag on startup  ? "},
+                                            {14, "Turn on BACKUP flag on startup  ? "},
+                                            {15, "Use Flags Edit Mode as default ?  "}}};
+  for (const Label& label : labels) kit.screen.FastWrite(LabelColumn, label.row, label.text, LabelAttr);
+  kit.screen.FastWrite(TextValueColumn, 10, s.asciiEditor.substr(0, VisibleWidth), ValueAttr);
+  kit.screen.FastWrite(TextValueColumn, 11, s.ansiEditor.substr(0, VisibleWidth), ValueAttr);
+  kit.screen.FastWrite(TextValueColumn, 12, s.firstMenu, ValueAttr);
+  kit.screen.Put(YesNoColumn, 13, kit::Cell{s.manualFlag, ValueAttr});
+  kit.screen.Put(YesNoColumn, 14, kit::Cell{s.backupFlag, ValueAttr});
+  kit.screen.Put(YesNoColumn, 15, kit::Cell{s.flagsEditFlag, ValueAttr});
+
+  kit.fieldOptions.cursorAtStart = true;
+  kit.fieldOptions.visibleWidth = VisibleWidth;
+
+  bool completed = EditTextField(app, 10, 66, s.asciiEditor, false) &&
+                   EditTextField(app, 11, 66, s.ansiEditor, false) &&
+                   EditTextField(app, 12, 8, s.firstMenu, true);
+  auto yesNo = [&](int row, uint8_t& flag) {
+    YesNoResult r = EditYesNo(app, row, static_cast<char>(flag));
+    flag = static_cast<uint8_t>(r.letter);
+    return !r.escaped;
+  };
+  completed = completed && yesNo(13, s.manualFlag) && yesNo(14, s.backupFlag) && yesNo(15, s.flagsEditFlag);
+
+  kit.screen.SetCursorShape(kit::CursorShape::Hidden);
+  if (completed) WriteSettings(app);
+  kit.EraseTopWindow();
+
+  kit.fieldOptions.cursorAtStart = false;
+  kit.fieldOptions.visibleWidth = 0;
+  if (firstTime && !completed) {
+    kit.screen.SetCursorPosition(1, 25);
+    throw Termination{0};
+  }
+  ReadConfiguration(app);
+  ShowMouse(app);
+}
+
+}  // namespace kestrel

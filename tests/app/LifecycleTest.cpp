@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/App.h"
+#include "menu/MenuRecord.h"
+#include "support/BbsApp.h"
+
+using namespace kestrel;
+using testing_support::BbsApp;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Column where the status line's file name starts in the current layout.
+int NameColumn(const App& app) { return app.grid.flagsEditMode ? 46 : 32; }
+
+bool ScreenHas(const BbsApp& t, const std::string& text) {
+  for (int row = 1; row <= 25; ++row)
+    if (t.Row(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+MenuHeader HeaderOf(const std::vector<uint8_t>& bytes) {
+  return DecodeHeader(std::span<const uint8_t, RecordSize>(bytes.data(), RecordSize));
+}
+
+}  // namespace
+
+TEST(StartUp, LoadsTheFirstMenuOfTheSettings) {
+  BbsApp t;
+  t.console.Then([&] {
+    EXPECT_EQ(t.app->document.fileName, "TOP.MNU");
+    EXPECT_GT(t.app->document.entryCount, 0);
+    EXPECT_EQ(t.Text(NameColumn(*t.app), 25, 7), "TOP.MNU");
+    EXPECT_EQ(t.app->state.homeDirectory.substr(t.app->state.homeDirectory.size() - 3), "\\RA");
+  });
+  t.console.Ext(kit::scan::AltX);
+  EXPECT_EQ(t.Run(), 0);
+  EXPECT_FALSE(ScreenHas(t, "Error Code"));
+  EXPECT_EQ(t.drives.CurrentDirectory(), t.app->state.homeDirectory);  // back home at the end
+}
+
+TEST(StartUp, ACommandLineMenuGetsTheMenuExtension) {
+  BbsApp t;
+  fs::copy_file(t.menus / "TOP.MNU", t.menus / "MAIN.MNU");
+  t.console.Then([&] { EXPECT_EQ(t.app->document.fileName, "MAIN.MNU"); }).Ext(kit::scan::AltX);
+  EXPECT_EQ(t.Run({"main.txt"}), 0);
+}
+
+TEST(StartUp, AMissingMenuGivesTheEmptyUnnamedMenu) {
+  BbsApp t;
+  t.console.Then([&] {
+    EXPECT_EQ(t.app->document.fileName, "NONAME.MNU");
+    EXPECT_EQ(t.app->document.entryCount, 0);
+    EXPECT_TRUE(t.app->document.saved);
+    EXPECT_EQ(t.Text(1, 25, 1), "└");  // the empty grid under the menu bar
+    EXPECT_EQ(t.Text(3, 5, 4), "    ");
+  });
+  t.console.Ext(kit::scan::AltX);
+  EXPECT_EQ(t.Run({"NOSUCH"}), 0);
+}
+
+TEST(QuitTest, SavedMenuEndsWithoutAQuestion) {
+  BbsApp t;
+  auto before = t.ReadBytes(t.menus / "TOP.MNU");
+  t.console.Ext(kit::scan::AltX);
+  EXPECT_EQ(t.Run(), 0);
+  EXPECT_TRUE(t.console.Done());
+  EXPECT_EQ(t.ReadBytes(t.menus / "TOP.MNU"), before);
+}
+
+TEST(QuitTest, EscStaysAndNEndsWithoutWriting) {
+  BbsApp t;
+  auto before = t.ReadBytes(t.menus / "TOP.MNU");
+  t.console.Then([&] {
+    t.app->document.header.prompt = "Changed : ";
+    t.app->document.saved = false;
+  });
+  t.console.Ext(kit::scan::AltX).Then([&] {
+    EXPECT_TRUE(ScreenHas(t, "Save menu TOP.MNU (Y/N)"));
+  });
+  t.console.Esc().Then([&] { EXPECT_FALSE(ScreenHas(t, "Save menu")); });
+  t.console.Ext(kit::scan::AltX).Type("n");
+  EXPECT_EQ(t.Run(), 0);
+  EXPECT_EQ(t.ReadBytes(t.menus / "TOP.MNU"), before);
+}
+
+TEST(QuitTest, YesWritesANamedMenu) {
+  BbsApp t;
+  t.console.Then([&] {
+    t.app->document.header.prompt = "Changed : ";
+    t.app->document.saved = false;
+  });
+  t.console.Ext(kit::scan::AltX).Type("Y");
+  EXPECT_EQ(t.Run(), 0);
+  EXPECT_EQ(HeaderOf(t.ReadBytes(t.menus / "TOP.MNU")).prompt, "Changed : ");
+}
+
+TEST(QuitTest, YesAsksANameForAnUnnamedMenu) {
+  BbsApp t;
+  t.console.Then([&] { t.app->document.saved = false; });
+  t.console.Ext(kit::scan::AltX).Type("y").Then([&] {
+    EXPECT_TRUE(ScreenHas(t, " Save Name "));
+    EXPECT_TRUE(ScreenHas(t, "NONAME.MNU"));
+  });
+  t.console.Type("newmenu\r");
+  EXPECT_EQ(t.Run({"NOSUCH"}), 0);
+  auto bytes = t.ReadBytes(t.menus / "NEWMENU.MNU");
+  ASSERT_EQ(bytes.size(), 2u * RecordSize);  // the header and one free entry
+  EXPECT_EQ(HeaderOf(bytes).prompt, "Command : ");
+}
+
+TEST(QuitTest, EscAtTheNameStaysAndWritesNothing) {
+  BbsApp t;
+  t.console.Then([&] { t.app->document.saved = false; });
+  t.console.Ext(kit::scan::AltX).Type("y").Esc();
+  t.console.Then([&] { EXPECT_FALSE(t.app->document.saved); });
+  t.console.Ext(kit::scan::AltX).Type("n");
+  EXPECT_EQ(t.Run({"NOSUCH"}), 0);
+  EXPECT_FALSE(fs::exists(t.menus / "NONAME.MNU"));
+  EXPECT_FALSE(fs::exists(t.menus / "NEWMENU.MNU"));
+}
+
+TEST(QuitTest, AFailedSaveKeepsTheMenuAndStays) {
+  BbsApp t;
+  t.console.Then([&] { t.app->document.saved = false; });
+  t.console.Ext(kit::scan::AltX).Type("y").Type("NODIR\\X\r").Then([&] {
+    EXPECT_TRUE(ScreenHas(t, "Error Code : 3"));
+  });
+  t.console.Type(" ").Then([&] {
+    EXPECT_FALSE(ScreenHas(t, "Error Code"));
+    EXPECT_FALSE(t.app->document.saved);
+  });
+  t.console.Ext(kit::scan::AltX).Type("n");
+  EXPECT_EQ(t.Run({"NOSUCH"}), 0);
+}
+
+TEST(FirstTimeSetup, EscEndsWithStatus0AndWritesNothing) {
+  BbsApp t;
+  fs::remove(t.home / "KESTREL.CTL");
+  t.console.Then([&] {
+    EXPECT_TRUE(ScreenHas(t, " SetUp "));
+    EXPECT_TRUE(ScreenHas(t, "ASCII Editor  :  "));
+    EXPECT_TRUE(ScreenHas(t, "Use Flags Edit Mode as default ?  "));
+  });
+  t.console.Esc();
+  EXPECT_EQ(t.Run(), 0);
+  EXPECT_FALSE(fs::exists(t.home / "KESTREL.CTL"));
+  EXPECT_FALSE(ScreenHas(t, "Error Code"));
+}
+
+TEST(FirstTimeSetup, CompletedWritesTheSettingsRecord) {
+  BbsApp t;
+  fs::remove(t.home / "KESTREL.CTL");
+  t.console.Type("qedit\r").Type("\r").Type("\r").Type("y\r").Type("\r").Type("n\r");
+  t.console.Then([&] {
+    EXPECT_FALSE(t.app->grid.flagsEditMode);
+    EXPECT_TRUE(t.app->settings.manualMode);
+    EXPECT_FALSE(t.app->settings.backupMode);
+    EXPECT_EQ(t.app->document.fileName, "TOP.MNU");
+  });
+  t.console.Ext(kit::scan::AltX);
+  EXPECT_EQ(t.Run(), 0);
+  auto bytes = t.ReadBytes(t.home / "KESTREL.CTL");
+  ASSERT_EQ(bytes.size(), 217u);
+  std::vector<uint8_t> expected(217, 0);
+  expected[67] = 5;
+  std::string qedit = "QEDIT";
+  std::copy(qedit.begin(), qedit.end(), expected.begin() + 68);
+  expected[134] = 0;
+  expected[201] = 3;
+  expected[202] = 'T';
+  expected[203] = 'O';
+  expected[204] = 'P';
+  expected[210] = 'N';
+  expected[211] = 'N';
+  expected[212] = 'Y';
+  EXPECT_EQ(bytes, expected);
+}
+
+TEST(MissingBbsFiles, EndKestrelWithTheirMessages) {
+  struct Case {
+    const char* file;
+    const char* message;
+  };
+  for (Case c : {Case{"CONFIG.RA", "CONFIG file could not be found.Please read documentation."},
+                 {"MESSAGES.RA", "MESSAGES.RA file could not be found.Please read documentation."},
+                 {"FILES.RA", "FILES.RA file could not be found.Please read documentation."},
+                 {"LIMITS.CTL", "LIMITS.CTL could not be found.Please read documentation."}}) {
+    BbsApp t;
+    fs::remove(t.home / c.file);
+    EXPECT_EQ(t.Run(), 1) << c.file;
+    EXPECT_TRUE(ScreenHas(t, c.message)) << c.file;
+    EXPECT_EQ(t.Text(1, 22, 14), "Error Code : 1") << c.file;
+  }
+}
+
+TEST(Failures, AShortConfigFileEndsWithTheReadError) {
+  BbsApp t;
+  auto bytes = t.ReadBytes(t.home / "CONFIG.RA");
+  bytes.resize(1000);
+  t.WriteBytes(t.home / "CONFIG.RA", bytes);
+  EXPECT_EQ(t.Run(), 100);
+  EXPECT_EQ(t.Text(1, 22, 16), "Error Code : 100");
+}

@@ -1,0 +1,109 @@
+// Kestrel on the demo BBS through a real terminal (tmux).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "support/TempBbs.h"
+#include "support/Tmux.h"
+
+namespace {
+
+
+using testing_support::PaneCell;
+using testing_support::Tmux;
+
+bool WaitUntilGone(Tmux& tmux, const std::string& text) {
+  for (int i = 0; i < 50; ++i) {
+    if (tmux.Capture().find(text) == std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string(), {{"COMSPEC", "/bin/sh"}, {"PS1", "shell> "}}));
+  ASSERT_TRUE(tmux.WaitForText("TOP.MNU")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
+
+  auto cells = tmux.CaptureCells();
+  // The grid's bottom border in yellow, the file name in light cyan, the
+  // bar's frame in light grey on blue.
+  EXPECT_EQ(cells[24][0].glyph, "└");
+  EXPECT_EQ(cells[24][0].foreground, 11);
+  int name = -1;
+  for (int col = 0; col + 2 < 80 && name < 0; ++col)
+    if (cells[24][col].glyph == "T" && cells[24][col + 1].glyph == "O" && cells[24][col + 2].glyph == "P") name = col;
+  ASSERT_GE(name, 0);
+  EXPECT_EQ(cells[24][name].foreground, 14);
+  EXPECT_EQ(cells[1][1].glyph, "╔");
+  EXPECT_EQ(cells[1][1].foreground, 7);
+  EXPECT_EQ(cells[1][1].background, 4);
+
+  // File opens its list.
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForText("Write to")) << tmux.Capture();
+  EXPECT_TRUE(tmux.WaitForText("Load another menu")) << tmux.Capture();
+  // Esc alone: what follows it at once would read as Alt plus that key.
+  tmux.SendKeys({"Escape"});
+  WaitUntilGone(tmux, "Load another menu");
+
+  // Setup opens its dialog over the grid; Esc closes it.
+  tmux.SendKeys({"End", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText(" SetUp ")) << tmux.Capture();
+  EXPECT_TRUE(tmux.WaitForText("First Menu    :  TOP")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
+  EXPECT_TRUE(WaitUntilGone(tmux, "SetUp")) << tmux.Capture();
+
+  // The bar comes back on the item used last.
+  ASSERT_TRUE(tmux.WaitForText("Configurate Kestrel")) << tmux.Capture();
+  EXPECT_TRUE(tmux.WaitForText("TOP.MNU")) << tmux.Capture();
+
+  // The shell and back to the same screen.
+  std::string before = tmux.Capture();
+  tmux.SendKeys({"M-j"});
+  ASSERT_TRUE(tmux.WaitForText("Type EXIT to return to Kestrel")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("shell>")) << tmux.Capture();
+  tmux.SendText("exit");
+  tmux.SendKeys({"Enter"});
+  for (int i = 0; i < 50 && tmux.Capture() != before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(tmux.Capture(), before);
+
+  // Quit: Kestrel ends and the closing screen stays on the terminal.
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  std::string after = tmux.Capture();
+  EXPECT_NE(after.find("Thank you for using Kestrel"), std::string::npos) << after;
+  EXPECT_EQ(after.find("Error Code"), std::string::npos) << after;
+}
+
+TEST(KestrelE2E, AnInputOutputFailureShowsItsErrorCode) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  std::filesystem::resize_file(bbs.home / "CONFIG.RA", 100);
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+  EXPECT_EQ(tmux.ExitStatus(), 100);
+  EXPECT_NE(tmux.Capture().find("Error Code : 100"), std::string::npos) << tmux.Capture();
+}
+
+TEST(KestrelE2E, AMissingBbsFileLeavesItsMessageReadable) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  std::filesystem::remove(bbs.home / "MESSAGES.RA");
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+  EXPECT_EQ(tmux.ExitStatus(), 1);
+  EXPECT_NE(tmux.Capture().find("MESSAGES.RA file could not be found.Please read documentation."),
+            std::string::npos)
+      << tmux.Capture();
+}
+
+}  // namespace

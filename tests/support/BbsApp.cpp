@@ -1,0 +1,29 @@
+#include "support/BbsApp.h"
+
+#include "app/Lifecycle.h"
+#include "kit/Cp437.h"
+
+namespace testing_support {
+
+kestrel::App& BbsApp::Create() {
+  if (!app) {
+    drives = MakeDrives(false);
+    kit = std::make_unique<kit::Kit>(console);
+    app = std::make_unique<kestrel::App>(*kit, drives);
+  }
+  return *app;
+}
+
+int BbsApp::Run(const std::vector<std::string>& parameters) {
+  Create();
+  app->parameters = parameters;
+  return kestrel::RunKestrel(*app);
+}
+
+std::string BbsApp::Row(int row) const { return kit::Cp437ToUtf8(kit->screen.RowText(row)); }
+
+std::string BbsApp::Text(int col, int row, int length) const {
+  return kit::Cp437ToUtf8(kit->screen.Text(col, row, length));
+}
+
+}  // namespace testing_support
