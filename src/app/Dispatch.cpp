@@ -94,6 +94,8 @@ void DispatchCommand(App& app, CommandCode code) {
   if (it != table.end()) it->second(app);
 }
 
+bool IsKnownCommand(CommandCode code) { return DispatchTable().count(code) > 0; }
+
 void SwitchBackup(App& app) {
   app.settings.backupMode = !app.settings.backupMode;
   RelabelSwitchItems(app);

@@ -8,6 +8,8 @@ namespace kestrel {
 struct App;
 
 void DispatchCommand(App& app, CommandCode code);
+// Whether a code starts a command; the others do nothing.
+bool IsKnownCommand(CommandCode code);
 
 // Handlers this part carries out itself.
 void SwitchBackup(App& app);

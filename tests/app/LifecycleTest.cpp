@@ -204,3 +204,14 @@ TEST(Failures, AShortConfigFileEndsWithTheReadError) {
   EXPECT_EQ(t.Run(), 100);
   EXPECT_EQ(t.Text(1, 22, 16), "Error Code : 100");
 }
+
+TEST(QuitTest, AltXInsideASubmenuQuitsThroughTheQuestion) {
+  BbsApp t;
+  t.console.Then([&] { t.app->document.saved = false; });
+  // File, then Copy's submenu, then Alt-X.
+  t.console.Enter().Type("C").Ext(kit::scan::AltX).Then([&] {
+    EXPECT_TRUE(ScreenHas(t, "Save menu TOP.MNU (Y/N)"));
+  });
+  t.console.Type("N");
+  EXPECT_EQ(t.Run(), 0);
+}

@@ -119,3 +119,51 @@ TEST(SecurityLevel, RefusesLevelsAbove64000AndEscKeepsTheLevel) {
   EXPECT_TRUE(AskSecurityLevel(*t.app, 323));
   EXPECT_EQ(t.app->state.simulationLevel, 500);
 }
+
+TEST(MainMenu, LayoutAndColoursOfTheBarAndAList) {
+  BareApp t;
+  BuildMainMenu(*t.app);
+  t.console.Then([&] {
+    struct BarLabel {
+      const char* label;
+      int column;
+    };
+    for (BarLabel b : {BarLabel{"File", 4}, {"Commands", 13}, {"Text", 26}, {"Prompt", 35},
+                       {"Global", 47}, {"Dump", 56}, {"Setup  ", 66}})
+      EXPECT_EQ(t.Text(b.column, 3, static_cast<int>(std::string(b.label).size())), b.label) << b.label;
+    EXPECT_EQ(t.Text(2, 2, 1), "╔");
+    EXPECT_EQ(t.Text(77, 4, 1), "╝");
+    EXPECT_EQ(t.Screen().Get(4, 3).attr, 0x5E);   // the current item
+    EXPECT_EQ(t.Screen().Get(13, 3).attr, 0x1E);  // a highlighted letter
+    EXPECT_EQ(t.Screen().Get(14, 3).attr, 0x1B);  // the body
+    EXPECT_EQ(t.Screen().Get(1, 1).attr, 0x0F);   // the help line
+  });
+  t.console.Enter().Then([&] {
+    // File's list hangs from the bar's lower edge at column 3.
+    EXPECT_EQ(t.Text(3, 4, 1), "╤");
+    EXPECT_EQ(t.Text(5, 5, 4), "Load");
+    EXPECT_EQ(t.Text(5, 14, 4), "Quit");
+    EXPECT_EQ(t.Text(3, 15, 1), "╘");
+    EXPECT_EQ(t.Screen().Get(5, 5).attr, 0x5E);
+    EXPECT_EQ(t.Screen().Get(5, 6).attr, 0x1E);
+    EXPECT_EQ(t.Screen().Get(6, 6).attr, 0x1B);
+  });
+  t.console.Esc();
+  RunMainMenu(*t.app);
+}
+
+TEST(Dispatch, EveryCodeOfTheMenuBarReachesAHandler) {
+  BareApp t;
+  BuildMainMenu(*t.app);
+  const kit::PullDownMenu& menu = t.app->mainMenu;
+  int leaves = 0;
+  for (int level = 0; level < menu.LevelCount(); ++level)
+    for (const kit::MenuItem& item : menu.Level(level).items) {
+      if (item.code == 0 || item.submenu >= 0) continue;
+      ++leaves;
+      EXPECT_TRUE(IsKnownCommand(static_cast<CommandCode>(item.code))) << item.label << " " << item.code;
+    }
+  EXPECT_GT(leaves, 40);
+  for (CommandCode key : {10, 21, 62}) EXPECT_TRUE(IsKnownCommand(key));
+  for (CommandCode none : {0, 201, 202, 203, 7}) EXPECT_FALSE(IsKnownCommand(none));
+}

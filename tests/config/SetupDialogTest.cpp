@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "app/Dispatch.h"
+#include "app/MainMenu.h"
+#include "config/SettingsFile.h"
+#include "config/SetupDialog.h"
+#include "kit/Cp437.h"
+#include "support/DemoApp.h"
+
+using namespace kestrel;
+using testing_support::DemoApp;
+
+namespace {
+
+struct SetupFixture : DemoApp {
+  SetupFixture() {
+    BuildMainMenu(app);
+    ReadConfiguration(app);
+    kit.fieldOptions.firstKeyReplaces = true;  // as the main loop sets it
+  }
+  std::string Text(int col, int row, int length) { return kit::Cp437ToUtf8(kit.screen.Text(col, row, length)); }
+  std::string LabelOf(int code) {
+    for (int level = 0; level < app.mainMenu.LevelCount(); ++level)
+      for (const kit::MenuItem& item : app.mainMenu.Level(level).items)
+        if (item.code == code) return item.label;
+    return "";
+  }
+};
+
+}  // namespace
+
+TEST(SetupDialog, AFirstMenuTypedWithAnExtensionIsStoredWithout) {
+  SetupFixture t;
+  t.console.Type("\r\r").Type("top.mnu\r").Type("\r\r\r");
+  RunSetupDialog(t.app, false);
+  EXPECT_EQ(t.app.settings.firstMenu, "TOP");
+  auto bytes = t.bbs.ReadBytes(t.bbs.home / "KESTREL.CTL");
+  ASSERT_EQ(bytes.size(), 217u);
+  EXPECT_EQ(std::string(bytes.begin() + 201, bytes.begin() + 205), "\x03TOP");
+}
+
+TEST(SetupDialog, ALongEditorCommandStaysWholeAndIsShownCut) {
+  SetupFixture t;
+  std::string command = "QEDIT /NOBAK " + std::string(47, 'F');  // 60 characters
+  t.console.Type(command + "\r").Then([&] {
+    EXPECT_EQ(t.Text(31, 10, 37), command.substr(0, 37));
+    EXPECT_EQ(t.Text(68, 10, 2), "  ");  // nothing runs past the value area
+    EXPECT_EQ(t.kit.screen.Get(31, 10).attr, 0x0D);
+  });
+  t.console.Type("\r\r\r\r\r");
+  RunSetupDialog(t.app, false);
+  EXPECT_EQ(t.app.settings.asciiEditor, command);
+  auto bytes = t.bbs.ReadBytes(t.bbs.home / "KESTREL.CTL");
+  EXPECT_EQ(bytes[67], 60);
+  EXPECT_EQ(std::string(bytes.begin() + 68, bytes.begin() + 128), command);
+}
+
+TEST(SetupDialog, ACompletedDialogPutsTheSwitchesBackToTheFile) {
+  SetupFixture t;
+  bool stored = t.app.settings.backupMode;
+  SwitchBackup(t.app);
+  ASSERT_NE(t.app.settings.backupMode, stored);
+  t.console.Type("\r\r\r\r\r\r");
+  RunSetupDialog(t.app, false);
+  EXPECT_EQ(t.app.settings.backupMode, stored);
+  EXPECT_EQ(t.LabelOf(204), stored ? "BackUp        ON" : "BackUp       OFF");
+}
+
+TEST(SetupDialog, EscLeavesEverythingAsTheFileHasIt) {
+  SetupFixture t;
+  auto before = t.bbs.ReadBytes(t.bbs.home / "KESTREL.CTL");
+  ProgramSettings stored = t.app.settings;
+  t.app.settings.manualMode = !stored.manualMode;  // changed by command 205 meanwhile
+  // A new ASCII editor, then Esc on the ANSI editor field.
+  t.console.Type("JOE\r").Esc();
+  RunSetupDialog(t.app, false);
+  EXPECT_EQ(t.bbs.ReadBytes(t.bbs.home / "KESTREL.CTL"), before);
+  EXPECT_EQ(t.app.settings.asciiEditor, stored.asciiEditor);
+  EXPECT_EQ(t.app.settings.firstMenu, stored.firstMenu);
+  EXPECT_EQ(t.app.settings.manualMode, stored.manualMode);
+  EXPECT_EQ(t.app.settings.manualFlag, stored.manualFlag);
+}
+
+TEST(SetupDialog, YesNoFieldsTakeOnlyYAndN) {
+  SetupFixture t;
+  t.console.Type("\r\r\r").Type("xyq\r").Type("n\r").Type("Y\r");
+  RunSetupDialog(t.app, false);
+  EXPECT_EQ(t.app.settings.manualFlag, 'Y');
+  EXPECT_EQ(t.app.settings.backupFlag, 'N');
+  EXPECT_EQ(t.app.settings.flagsEditFlag, 'Y');
+  EXPECT_TRUE(t.app.settings.manualMode);
+  EXPECT_TRUE(t.app.grid.flagsEditMode);
+}
+
+TEST(SetupDialog, WindowLabelsAndColours) {
+  SetupFixture t;
+  kit::Screen before = t.kit.screen;
+  t.console.Then([&] {
+    EXPECT_EQ(t.Text(11, 8, 1), "╔");
+    EXPECT_EQ(t.Text(70, 19, 1), "╝");
+    EXPECT_EQ(t.kit.screen.Get(11, 8).attr, 0x0E);
+    EXPECT_NE(t.Text(11, 8, 60).find(" SetUp "), std::string::npos);
+    EXPECT_EQ(t.Text(14, 13, 34), "Turn on MANUAL flag on startup  ? ");
+    EXPECT_EQ(t.kit.screen.Get(14, 13).attr, 0x0F);
+    EXPECT_EQ(t.kit.screen.Get(31, 10).attr, 0x1F);  // the field being edited
+    EXPECT_EQ(t.kit.screen.Get(48, 13).attr, 0x0D);
+  });
+  t.console.Esc();
+  RunSetupDialog(t.app, false);
+  EXPECT_EQ(t.kit.screen.Cells(), before.Cells());
+}
