@@ -43,13 +43,8 @@ int WriteMenuFile(App& app, const std::string& name) {
   TextToMenu(document, app.textScreen);
   if (!app.bbs.menuPath.empty()) app.drives.ChangeDirectory(app.bbs.menuPath);
 
-  std::vector<uint8_t> bytes;
-  bytes.reserve(static_cast<size_t>(RecordSize) * (document.entryCount + 1));
-  auto append = [&bytes](const std::array<uint8_t, RecordSize>& image) {
-    bytes.insert(bytes.end(), image.begin(), image.end());
-  };
-  append(EncodeHeader(document.header));
-  for (int k = 1; k <= document.entryCount; ++k) append(EncodeEntry(document.Entry(k)));
+  std::vector<uint8_t> bytes = EncodeMenuFile(
+      document.header, std::span<const MenuEntry>(document.slots.data() + 1, document.entryCount));
   return dos::SaveFileSafely(app.drives, name, bytes);
 }
 

@@ -95,4 +95,16 @@ MenuHeader DecodeHeader(std::span<const uint8_t, RecordSize> bytes) {
   return header;
 }
 
+std::vector<uint8_t> EncodeMenuFile(const MenuHeader& header, std::span<const MenuEntry> entries) {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(RecordSize) * (entries.size() + 1));
+  auto image = EncodeHeader(header);
+  bytes.insert(bytes.end(), image.begin(), image.end());
+  for (const MenuEntry& entry : entries) {
+    image = EncodeEntry(entry);
+    bytes.insert(bytes.end(), image.begin(), image.end());
+  }
+  return bytes;
+}
+
 }  // namespace kestrel

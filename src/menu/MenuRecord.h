@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace kestrel {
 
@@ -70,5 +71,7 @@ std::array<uint8_t, RecordSize> EncodeEntry(const MenuEntry& entry);
 MenuEntry DecodeEntry(std::span<const uint8_t, RecordSize> record);
 std::array<uint8_t, RecordSize> EncodeHeader(const MenuHeader& header);
 MenuHeader DecodeHeader(std::span<const uint8_t, RecordSize> record);
+// A whole .MNU file: the header's image, then each entry's.
+std::vector<uint8_t> EncodeMenuFile(const MenuHeader& header, std::span<const MenuEntry> entries);
 
 }  // namespace kestrel

@@ -11,14 +11,7 @@ namespace testing_support {
 
 inline std::vector<uint8_t> MenuFileBytes(const kestrel::MenuHeader& header,
                                           const std::vector<kestrel::MenuEntry>& entries) {
-  std::vector<uint8_t> bytes;
-  auto image = kestrel::EncodeHeader(header);
-  bytes.insert(bytes.end(), image.begin(), image.end());
-  for (const auto& entry : entries) {
-    image = kestrel::EncodeEntry(entry);
-    bytes.insert(bytes.end(), image.begin(), image.end());
-  }
-  return bytes;
+  return kestrel::EncodeMenuFile(header, entries);
 }
 
 inline kestrel::MenuEntry Command(uint8_t type, std::string display, std::string data = "",

@@ -238,14 +238,7 @@ Bytes MakeMenu(const fs::path& file) {
       SetEntryField(file, setting, entries.back());
   }
   if (entries.size() > kestrel::MaxEntries) SourceError(file, 0, "more than 50 entries");
-  Bytes bytes;
-  auto image = kestrel::EncodeHeader(header);
-  bytes.insert(bytes.end(), image.begin(), image.end());
-  for (const auto& entry : entries) {
-    image = kestrel::EncodeEntry(entry);
-    bytes.insert(bytes.end(), image.begin(), image.end());
-  }
-  return bytes;
+  return kestrel::EncodeMenuFile(header, entries);
 }
 
 // Display files: UTF-8 into code page 437, "\e" into Escape, "\\" into a
