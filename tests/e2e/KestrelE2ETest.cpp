@@ -56,6 +56,17 @@ TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
   tmux.SendKeys({"End", "Enter"});
   ASSERT_TRUE(tmux.WaitForText(" SetUp ")) << tmux.Capture();
   EXPECT_TRUE(tmux.WaitForText("First Menu    :  TOP")) << tmux.Capture();
+  {
+    auto dialog = tmux.CaptureCells();
+    EXPECT_EQ(dialog[7][10].glyph, "╔");
+    EXPECT_EQ(dialog[7][10].foreground, 11);  // yellow frame
+    int title = -1;
+    for (int col = 10; col < 70 && title < 0; ++col)
+      if (dialog[7][col].glyph == "S" && dialog[7][col + 1].glyph == "e") title = col;
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(dialog[7][title].foreground, 14);  // light cyan title
+    EXPECT_EQ(dialog[7][title].background, 0);
+  }
   tmux.SendKeys({"Escape"});
   EXPECT_TRUE(WaitUntilGone(tmux, "SetUp")) << tmux.Capture();
 
