@@ -138,7 +138,7 @@ int ExitHandler(App& app, int exitCode) {
   ChangeDirectory(app, app.state.homeDirectory);
   ShowHelpScreen(app, app.helpImages, ClosingScreen);
   kit.screen.SetWindow(kit::WholeScreen);
-  SetTextColours(app, 15, 0);
+  SetTextColours(app, 7, 0);  // as the closing screen leaves them
   kit.screen.SetCursorPosition(1, 22);
   if (exitCode > 0) {
     kit.screen.Write("Error Code : " + std::to_string(exitCode));

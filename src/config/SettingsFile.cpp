@@ -13,15 +13,15 @@ namespace {
 constexpr const char* SettingsFileName = "KESTREL.CTL";
 }
 
-bool ReadSettingsFile(App& app) {
+int ReadSettingsFile(App& app) {
   std::vector<uint8_t> bytes;
-  if (dos::ReadWholeFile(app.drives, SettingsFileName, bytes, SettingsRecordSize) != dos::Ok)
-    return false;
+  if (int error = dos::ReadWholeFile(app.drives, SettingsFileName, bytes, SettingsRecordSize))
+    return error;
   auto settings = DecodeSettings(bytes);
-  if (!settings) return false;
+  if (!settings) return dos::DiskReadError;
   app.settings = *settings;
   app.grid.flagsEditMode = settings->flagsEditFlag == 'Y';
-  return true;
+  return dos::Ok;
 }
 
 void WriteSettings(App& app) {

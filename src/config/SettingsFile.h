@@ -7,10 +7,10 @@ struct App;
 
 // Reads KESTREL.CTL from the current directory into app.settings and sets
 // the working switches from it (backupMode, manualMode and the grid's
-// flagsEditMode; only an uppercase 'Y' is on). False, with nothing
-// changed, when the file is missing, cannot be read or is shorter than one
-// record; a longer file is read by its first record.
-bool ReadSettingsFile(App& app);
+// flagsEditMode; only an uppercase 'Y' is on). 0, or with nothing changed
+// the DOS error number: 2 when the file is missing, 100 when it is shorter
+// than one record. A longer file is read by its first record.
+int ReadSettingsFile(App& app);
 
 // Writes app.settings as KESTREL.CTL in the home directory, replacing the
 // old file only once the new one is complete. A failure ends Kestrel with

@@ -47,7 +47,8 @@ bool EditTextField(App& app, int row, int maxLength, std::string& value, bool is
 
 void LoadSettingsAtStartup(App& app) {
   ChangeDirectory(app, app.state.homeDirectory);
-  if (ReadSettingsFile(app)) {
+  // Missing, unreadable or short: no settings, and the first-time dialog.
+  if (ReadSettingsFile(app) == 0) {
     ReadConfiguration(app);
     return;
   }
@@ -58,7 +59,7 @@ void LoadSettingsAtStartup(App& app) {
 void ReadConfiguration(App& app) {
   ChangeDirectory(app, app.state.homeDirectory);
   // Reading the settings also sets the working switches from them.
-  if (!ReadSettingsFile(app)) Fail(dos::FileNotFound);
+  Check(ReadSettingsFile(app));
   ReadBbsConfiguration(app);
   ChangeDirectory(app, app.state.homeDirectory);
   RelabelSwitchItems(app);

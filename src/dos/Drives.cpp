@@ -198,6 +198,8 @@ int Drives::ChangeDirectory(std::string_view dosPath) {
   std::string abs = Absolute(dosPath);
   int index = DriveIndex(abs[0]);
   if (index < 0 || !map_[index]) return InvalidDrive;
+  // A named drive becomes current first, even when its directory is missing.
+  if (HasDrive(dosPath)) currentDrive_ = static_cast<char>('A' + index);
   fs::path host;
   std::vector<std::string> real;
   std::error_code ec;

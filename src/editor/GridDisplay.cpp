@@ -145,12 +145,23 @@ void RedrawVisibleRows(App& app) {
   grid.forceRedraw = false;
 }
 
-void DrawGridStatus(App& app) {
+namespace {
+
+void WriteGridStatus(App& app, uint8_t hintAttr, uint8_t nameAttr) {
   const GridLayout& layout = CurrentLayout(app.grid.flagsEditMode);
   kit::Screen& screen = app.kit.screen;
-  screen.FastWrite(layout.hintColumn, kit::ScreenRows, " Alt-F10 Help ", HintAttr);
+  screen.FastWrite(layout.hintColumn, kit::ScreenRows, " Alt-F10 Help ", hintAttr);
   std::string name = " " + app.document.fileName.substr(0, 30) + " ";
-  screen.FastWrite(layout.statusColumn, kit::ScreenRows, name, FileNameAttr);
+  screen.FastWrite(layout.statusColumn, kit::ScreenRows, name, nameAttr);
+}
+
+}  // namespace
+
+void DrawGridStatus(App& app) { WriteGridStatus(app, HintAttr, FileNameAttr); }
+
+void DrawGridStatusInCurrentColours(App& app) {
+  uint8_t attr = app.kit.screen.Attr();
+  WriteGridStatus(app, attr, attr);
 }
 
 void ClearGridHint(App& app) {

@@ -24,6 +24,8 @@ std::string HotKeyText(uint8_t key);
 // The type column's text in the current layout.
 std::string TypeText(uint8_t type, bool flagsLayout);
 void DrawGridStatus(App& app);
+// The same texts in the colours currently set (after loading a menu).
+void DrawGridStatusInCurrentColours(App& app);
 void ClearGridHint(App& app);
 
 enum class ScrollDirection { ContentUp, ContentDown };

@@ -61,7 +61,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
     app.grid.currentRow = 1;
     app.grid.topRow = 1;
     app.grid.forceRedraw = true;
-    if (!fromBar) DrawGridStatus(app);
+    if (!fromBar) DrawGridStatusInCurrentColours(app);
     RedrawVisibleRows(app);
   }
   if (!loaded) doc.fileName = doc.previousFileName;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/App.h"
+#include "menu/MenuCommands.h"
 #include "menu/MenuRecord.h"
 #include "support/BbsApp.h"
 
@@ -203,6 +204,7 @@ TEST(Failures, AShortConfigFileEndsWithTheReadError) {
   t.WriteBytes(t.home / "CONFIG.RA", bytes);
   EXPECT_EQ(t.Run(), 100);
   EXPECT_EQ(t.Text(1, 22, 16), "Error Code : 100");
+  EXPECT_EQ(t.kit->screen.Get(1, 22).attr, 0x07);  // in the closing screen's colours
 }
 
 TEST(QuitTest, AltXInsideASubmenuQuitsThroughTheQuestion) {
@@ -213,5 +215,22 @@ TEST(QuitTest, AltXInsideASubmenuQuitsThroughTheQuestion) {
     EXPECT_TRUE(ScreenHas(t, "Save menu TOP.MNU (Y/N)"));
   });
   t.console.Type("N");
+  EXPECT_EQ(t.Run(), 0);
+}
+
+TEST(LoadMenu, FromTheGridWritesTheStatusLineInTheColoursSet) {
+  BbsApp t;
+  t.console.Then([&] {
+    App& app = *t.app;
+    ASSERT_TRUE(LoadMenu(app, false, "messages"));
+    EXPECT_EQ(app.document.fileName, "MESSAGES.MNU");
+    EXPECT_EQ(app.document.previousFileName, "TOP.MNU");
+    int name = NameColumn(app);
+    EXPECT_EQ(t.Text(name, 25, 12), "MESSAGES.MNU");
+    EXPECT_EQ(app.kit.screen.Get(name, 25).attr, 0x0F);
+    EXPECT_FALSE(LoadMenu(app, false, "NOSUCH"));
+    EXPECT_EQ(app.document.fileName, "MESSAGES.MNU");
+  });
+  t.console.Ext(kit::scan::AltX);
   EXPECT_EQ(t.Run(), 0);
 }

@@ -108,7 +108,7 @@ TEST_F(SettingsFileTest, LongerFileIsReadByItsFirstRecord) {
   bytes.insert(bytes.end(), 300, 'Q');
   demo.bbs.WriteBytes(File(), bytes);
   app.grid.flagsEditMode = true;
-  ASSERT_TRUE(ReadSettingsFile(app));
+  ASSERT_EQ(ReadSettingsFile(app), 0);
   EXPECT_EQ(app.settings.firstMenu, "MAIN");
   EXPECT_TRUE(app.settings.backupMode);
   EXPECT_FALSE(app.settings.manualMode);
@@ -118,9 +118,9 @@ TEST_F(SettingsFileTest, LongerFileIsReadByItsFirstRecord) {
 TEST_F(SettingsFileTest, MissingOrShortFileIsNoSettings) {
   app.settings.firstMenu = "UNTOUCHED";
   demo.bbs.WriteBytes(File(), std::string(SettingsRecordSize - 1, 'Y'));
-  EXPECT_FALSE(ReadSettingsFile(app));
+  EXPECT_EQ(ReadSettingsFile(app), 100);
   std::filesystem::remove(File());
-  EXPECT_FALSE(ReadSettingsFile(app));
+  EXPECT_EQ(ReadSettingsFile(app), 2);
   EXPECT_EQ(app.settings.firstMenu, "UNTOUCHED");
 }
 

@@ -63,7 +63,7 @@ TEST_F(DemoBbsTest, ConfigurationReadsBack) {
   EXPECT_EQ(SecurityClassLetter(app.levels, 0), 'A');
 
   ASSERT_EQ(app.drives.ChangeDirectory(app.state.homeDirectory), 0);
-  ASSERT_TRUE(ReadSettingsFile(app));
+  ASSERT_EQ(ReadSettingsFile(app), 0);
   EXPECT_EQ(app.settings.firstMenu, "TOP");
   EXPECT_EQ(app.settings.asciiEditor, "VI");
   EXPECT_FALSE(app.settings.backupMode);

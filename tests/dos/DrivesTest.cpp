@@ -70,6 +70,10 @@ TEST(Drives, EachDriveKeepsItsCurrentDirectory) {
   EXPECT_EQ(drives.ChangeDirectory("Q:\\"), dos::InvalidDrive);
   EXPECT_EQ(drives.ChangeDirectory("Q:"), dos::InvalidDrive);
   EXPECT_EQ(drives.CurrentDirectory(), "C:\\RA");  // failures change nothing
+
+  // A named drive becomes current first, also when its directory is missing.
+  EXPECT_EQ(drives.ChangeDirectory("D:\\NOWHERE"), dos::PathNotFound);
+  EXPECT_EQ(drives.CurrentDirectory(), "D:\\Files");
 }
 
 TEST(Drives, ADirectoryIsNoFileToChangeInto) {
