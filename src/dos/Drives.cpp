@@ -82,9 +82,9 @@ void Drives::Map(char drive, const fs::path& hostDir) {
   cwd_[index] = "\\";
 }
 
-bool Drives::MapSpec(std::string_view spec) {
-  if (spec.size() < 3 || DriveIndex(spec[0]) < 0 || spec[1] != '=') return false;
-  Map(spec[0], fs::path(std::string(spec.substr(2))));
+bool Drives::MapSpec(std::string_view mapping) {
+  if (mapping.size() < 3 || DriveIndex(mapping[0]) < 0 || mapping[1] != '=') return false;
+  Map(mapping[0], fs::path(std::string(mapping.substr(2))));
   return true;
 }
 

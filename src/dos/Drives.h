@@ -19,7 +19,7 @@ class Drives {
   // the drive's current directory becomes its root.
   void Map(char drive, const std::filesystem::path& hostDir);
   // "X=DIR" as given to --drive; false (nothing mapped) when malformed.
-  bool MapSpec(std::string_view spec);
+  bool MapSpec(std::string_view mapping);
   // "C=/srv/bbs;D=/mnt/d" as in KESTREL_DRIVES; maps every well-formed
   // item and gives false when one was malformed.
   bool MapList(std::string_view list);

@@ -30,7 +30,7 @@ class Kit {
   Backend& backend;
 
   // Windows with the frame characters set in `frame`.
-  void OpenWindow(const WindowSpec& spec) { windows.Open(screen, spec, frame); }
+  void OpenWindow(const WindowSpec& shape) { windows.Open(screen, shape, frame); }
   void EraseTopWindow() { windows.EraseTop(screen); }
 
   // Keyboard. Each wait first sends the changed cells to the backend.

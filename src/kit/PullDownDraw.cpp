@@ -169,17 +169,17 @@ void PullDownMenu::OpenLevel(Kit& kit, int level, int current) {
     kit.windows.Open(kit.screen, help, l.frame);
     open.savedHelp = true;
   }
-  WindowSpec spec;
-  spec.outer = open.outer;
-  spec.framed = l.framed;
-  spec.clear = true;
-  spec.frameAttr = colours.frame;
-  spec.titleAttr = colours.header;
-  spec.bodyAttr = colours.body;
-  spec.title = l.title;
-  spec.shadow = l.shadow;
-  spec.shadowAttr = colours.shadow;
-  kit.windows.Open(kit.screen, spec, l.frame);
+  WindowSpec shape;
+  shape.outer = open.outer;
+  shape.framed = l.framed;
+  shape.clear = true;
+  shape.frameAttr = colours.frame;
+  shape.titleAttr = colours.header;
+  shape.bodyAttr = colours.body;
+  shape.title = l.title;
+  shape.shadow = l.shadow;
+  shape.shadowAttr = colours.shadow;
+  kit.windows.Open(kit.screen, shape, l.frame);
   open_.push_back(open);
   DrawLevel(kit, open_.back());
   DrawHelp(kit);

@@ -35,11 +35,11 @@ void DrawShadow(Screen& screen, Rect r, uint8_t shadowAttr) {
   for (int col = r.left + 1; col <= r.right; ++col) darken(col, r.bottom + 1);
 }
 
-void WindowStack::Open(Screen& screen, const WindowSpec& spec, const FrameChars& frame) {
+void WindowStack::Open(Screen& screen, const WindowSpec& shape, const FrameChars& frame) {
   Saved saved;
-  saved.spec = spec;
-  Rect covered = spec.outer;
-  if (spec.shadow) {
+  saved.shape = shape;
+  Rect covered = shape.outer;
+  if (shape.shadow) {
     covered.right += 1;
     covered.bottom += 1;
   }
@@ -58,16 +58,16 @@ void WindowStack::Open(Screen& screen, const WindowSpec& spec, const FrameChars&
   saved.cursorShape = screen.GetCursorShape();
   stack_.push_back(std::move(saved));
 
-  Rect inside = spec.outer;
-  if (spec.framed) {
-    DrawFrame(screen, spec.outer, frame, spec.frameAttr, spec.title, spec.titleAttr);
-    inside = Rect{spec.outer.left + 1, spec.outer.top + 1, spec.outer.right - 1,
-                  spec.outer.bottom - 1};
+  Rect inside = shape.outer;
+  if (shape.framed) {
+    DrawFrame(screen, shape.outer, frame, shape.frameAttr, shape.title, shape.titleAttr);
+    inside = Rect{shape.outer.left + 1, shape.outer.top + 1, shape.outer.right - 1,
+                  shape.outer.bottom - 1};
   }
-  if (spec.shadow) DrawShadow(screen, spec.outer, spec.shadowAttr);
+  if (shape.shadow) DrawShadow(screen, shape.outer, shape.shadowAttr);
   if (inside.Width() > 0 && inside.Height() > 0) screen.SetWindow(inside);
-  screen.SetAttr(spec.bodyAttr);
-  if (spec.clear) screen.ClearWindow();
+  screen.SetAttr(shape.bodyAttr);
+  if (shape.clear) screen.ClearWindow();
 }
 
 void WindowStack::EraseTop(Screen& screen) {

@@ -25,20 +25,20 @@ struct WindowSpec {
 // A framed window, cleared when it opens.
 inline WindowSpec FramedWindow(Rect outer, uint8_t frameAttr, uint8_t titleAttr, uint8_t bodyAttr,
                                std::string title = {}) {
-  WindowSpec spec;
-  spec.outer = outer;
-  spec.frameAttr = frameAttr;
-  spec.titleAttr = titleAttr;
-  spec.bodyAttr = bodyAttr;
-  spec.title = std::move(title);
-  return spec;
+  WindowSpec shape;
+  shape.outer = outer;
+  shape.frameAttr = frameAttr;
+  shape.titleAttr = titleAttr;
+  shape.bodyAttr = bodyAttr;
+  shape.title = std::move(title);
+  return shape;
 }
 
 // A window without a frame, cleared in one colour when it opens.
 inline WindowSpec PlainWindow(Rect outer, uint8_t attr) {
-  WindowSpec spec = FramedWindow(outer, attr, attr, attr);
-  spec.framed = false;
-  return spec;
+  WindowSpec shape = FramedWindow(outer, attr, attr, attr);
+  shape.framed = false;
+  return shape;
 }
 
 class WindowStack {
@@ -46,16 +46,16 @@ class WindowStack {
   // Opens a window: saves what it covers (shadow included), the text window,
   // the cursor and the colours; draws it; the text window becomes its inside
   // (the whole area for a window without frame), in the body colour.
-  void Open(Screen& screen, const WindowSpec& spec, const FrameChars& frame);
+  void Open(Screen& screen, const WindowSpec& shape, const FrameChars& frame);
   // Restores the screen under the top window and what was saved with it.
   void EraseTop(Screen& screen);
   size_t Depth() const { return stack_.size(); }
   bool Empty() const { return stack_.empty(); }
-  const WindowSpec& Top() const { return stack_.back().spec; }
+  const WindowSpec& Top() const { return stack_.back().shape; }
 
  private:
   struct Saved {
-    WindowSpec spec;
+    WindowSpec shape;
     Rect covered;
     std::vector<Cell> cells;
     Rect textWindow;

@@ -27,18 +27,18 @@ TextState StateOf(const kit::Screen& s) {
   return {s.Window(), s.CursorColumn(), s.CursorRow(), s.Attr(), s.GetCursorShape()};
 }
 
-kit::WindowSpec Spec(kit::Rect outer, bool framed, bool shadow, bool clear = true) {
-  kit::WindowSpec spec;
-  spec.outer = outer;
-  spec.framed = framed;
-  spec.clear = clear;
-  spec.frameAttr = 0x1E;
-  spec.titleAttr = 0x1F;
-  spec.bodyAttr = 0x17;
-  spec.title = " Title ";
-  spec.shadow = shadow;
-  spec.shadowAttr = 0x08;
-  return spec;
+kit::WindowSpec Shape(kit::Rect outer, bool framed, bool shadow, bool clear = true) {
+  kit::WindowSpec shape;
+  shape.outer = outer;
+  shape.framed = framed;
+  shape.clear = clear;
+  shape.frameAttr = 0x1E;
+  shape.titleAttr = 0x1F;
+  shape.bodyAttr = 0x17;
+  shape.title = " Title ";
+  shape.shadow = shadow;
+  shape.shadowAttr = 0x08;
+  return shape;
 }
 
 }  // namespace
@@ -52,17 +52,17 @@ TEST(WindowStack, ErasingRestoresEveryCellAndTheTextState) {
     std::vector<kit::WindowSpec> windows;
   };
   const Case cases[] = {
-      {"framed", {Spec({10, 5, 40, 12}, true, false)}},
-      {"unframed, not cleared", {Spec({1, 1, 80, 1}, false, false, false)}},
-      {"shadow", {Spec({10, 5, 40, 12}, true, true)}},
-      {"shadow clipped at column 80 and row 25", {Spec({60, 20, 80, 25}, true, true)}},
-      {"shadow one short of the edges", {Spec({60, 20, 79, 24}, true, true)}},
-      {"whole screen", {Spec(kit::WholeScreen, true, true)}},
-      {"one cell", {Spec({80, 25, 80, 25}, false, true)}},
+      {"framed", {Shape({10, 5, 40, 12}, true, false)}},
+      {"unframed, not cleared", {Shape({1, 1, 80, 1}, false, false, false)}},
+      {"shadow", {Shape({10, 5, 40, 12}, true, true)}},
+      {"shadow clipped at column 80 and row 25", {Shape({60, 20, 80, 25}, true, true)}},
+      {"shadow one short of the edges", {Shape({60, 20, 79, 24}, true, true)}},
+      {"whole screen", {Shape(kit::WholeScreen, true, true)}},
+      {"one cell", {Shape({80, 25, 80, 25}, false, true)}},
       {"nested with shadows",
-       {Spec({5, 3, 50, 20}, true, true), Spec({20, 10, 79, 24}, true, true),
-        Spec({1, 1, 30, 12}, false, true), Spec({25, 8, 35, 14}, true, false)}},
-      {"reaching past the screen", {Spec({70, 22, 95, 30}, true, true)}},
+       {Shape({5, 3, 50, 20}, true, true), Shape({20, 10, 79, 24}, true, true),
+        Shape({1, 1, 30, 12}, false, true), Shape({25, 8, 35, 14}, true, false)}},
+      {"reaching past the screen", {Shape({70, 22, 95, 30}, true, true)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -74,10 +74,10 @@ TEST(WindowStack, ErasingRestoresEveryCellAndTheTextState) {
     kit::WindowStack stack;
     std::vector<kit::Screen::CellArray> before;
     std::vector<TextState> states;
-    for (const kit::WindowSpec& spec : c.windows) {
+    for (const kit::WindowSpec& shape : c.windows) {
       before.push_back(screen.Cells());
       states.push_back(StateOf(screen));
-      stack.Open(screen, spec, kit::DoubleFrame);
+      stack.Open(screen, shape, kit::DoubleFrame);
       screen.Write("some output that wraps and scrolls inside the window");
       screen.SetCursorShape(kit::CursorShape::Normal);
       EXPECT_NE(screen.Cells(), before.back());
@@ -96,7 +96,7 @@ TEST(WindowStack, ShadowDarkensOneColumnRightAndOneRowBelow) {
   kit::Screen screen = RandomScreen(7);
   kit::Screen original = screen;
   kit::WindowStack stack;
-  stack.Open(screen, Spec({60, 20, 79, 24}, true, true), kit::SingleFrame);
+  stack.Open(screen, Shape({60, 20, 79, 24}, true, true), kit::SingleFrame);
   for (int row = 19; row <= 25; ++row) {
     for (int col = 59; col <= 80; ++col) {
       bool inside = col <= 79 && row <= 24 && col >= 60 && row >= 20;
