@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
   if (!error.empty()) return UsageError(error);
   dos::Drives drives;
   for (const auto& [letter, dir] : line.drives) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return UsageError("--drive " + std::string(1, letter) + ": " + dir + " is not a directory");
-    drives.Map(letter, std::filesystem::canonical(dir, ec));
+    std::filesystem::path host = dos::ExistingHostDirectory(dir);
+    if (host.empty()) return UsageError(std::string(1, letter) + ": " + dir + " is not a directory");
+    drives.Map(letter, host);
   }
   drives.SetStart(start);
 
