@@ -17,7 +17,7 @@
 namespace {
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "kestrel: %s\n%s", message.c_str(), kestrel::UsageText().c_str());
+  std::fprintf(stderr, "kestrel: %s (kestrel --help shows the options)\n", message.c_str());
   return 2;
 }
 
