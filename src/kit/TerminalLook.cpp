@@ -22,7 +22,9 @@ CellLook LookOf(uint8_t attr, Palette palette) {
   switch (palette) {
     case Palette::Mono:
       look.foreground = look.background = -1;
-      look.reverse = Brightness(bg) > Brightness(fg);
+      // Light backgrounds (magenta and up) show reversed, so that a menu's
+      // selected item (yellow on magenta) stands out from its body (on blue).
+      look.reverse = Brightness(bg) > Brightness(fg) || Brightness(bg) >= 3;
       look.bold = !look.reverse && (fg & 8) != 0;
       break;
     case Palette::Eight:

@@ -25,8 +25,9 @@ struct CellLook {
 int PcToAnsiColour(int pc);
 
 // On a monochrome terminal the attribute shows as normal, bold (bright
-// foreground) or reverse (a background lighter than the foreground), as
-// the monochrome adapter showed colour programs.
+// foreground) or reverse (a background lighter than the foreground, or a
+// light one: magenta, green, cyan, brown, grey), so that selections drawn
+// in colours still stand out.
 CellLook LookOf(uint8_t attr, Palette palette);
 
 // The SGR sequence that sets a look from scratch ("\x1b[0;...m"), for text

@@ -36,6 +36,9 @@ TEST(TerminalLook, AttributesPerPalette) {
       {0x30, Palette::Mono, {-1, -1, false, true, false}},
       {0xF0, Palette::Mono, {-1, -1, false, true, true}},
       {0x17, Palette::Mono, {-1, -1, false, false, false}},
+      {0x5E, Palette::Mono, {-1, -1, false, true, false}},  // the bar's selected item
+      {0x1B, Palette::Mono, {-1, -1, true, false, false}},  // and its body
+      {0x4F, Palette::Mono, {-1, -1, true, false, false}},
   };
   for (const Case& c : cases) {
     CellLook got = kit::LookOf(c.attr, c.palette);
