@@ -84,8 +84,10 @@ std::string HostCommand(const Drives& drives, std::string_view word) {
   while (true) {
     size_t colon = dirs.find(':');
     std::string_view part = dirs.substr(0, colon);
-    const fs::path dir = part.empty() ? fs::path(".") : fs::path(part);
+    // An empty entry would mean Kestrel's own directory: not searched.
+    const fs::path dir(part);
     for (const std::string& name : ProgramNames(word)) {
+      if (part.empty()) break;
       auto real = FindNameNoCase(dir, name);
       if (real && IsExecutable(dir / *real)) return *real == word ? std::string() : ShellWord(*real);
     }
@@ -205,6 +207,14 @@ int RunChildProgram(const Drives& drives, std::string_view dosLine) {
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::close(report[0]);
+    // The child talks to the terminal even when Kestrel's own standard
+    // streams were redirected (Kestrel itself uses /dev/tty).
+    int tty = ::open("/dev/tty", O_RDWR);
+    if (tty >= 0) {
+      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (!::isatty(fd)) ::dup2(tty, fd);
+      if (tty > STDERR_FILENO) ::close(tty);
+    }
     if (!haveCwd || ::chdir(cwd.c_str()) == 0) ::execvp(argv[0], argv.data());
     int error = errno;
     ssize_t ignored = ::write(report[1], &error, sizeof error);

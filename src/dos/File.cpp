@@ -76,6 +76,12 @@ int File::Open(const Drives& drives, std::string_view dosName, OpenMode mode) {
   fs::path host;
   if (int error = drives.ToHost(dosName, host)) return error;
   bool writing = mode != OpenMode::Read;
+  // A file without write permission is read-only, as DOS's attribute was,
+  // also for root, whom the host would let through.
+  struct stat existing;
+  if (writing && ::stat(host.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+      (existing.st_mode & 0222) == 0)
+    return AccessDenied;
   int fd;
   do {
     fd = ::open(host.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
@@ -360,7 +366,9 @@ int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<con
   struct stat old;
   bool hadOld = ::stat(host.c_str(), &old) == 0;
   if (hadOld && S_ISDIR(old.st_mode)) return AccessDenied;
-  // A read-only file is not replaced, as DOS refuses to write it.
+  // A read-only file is not replaced, as DOS refuses to write it (also for
+  // root, whom access() would let through).
+  if (hadOld && (old.st_mode & 0222) == 0) return AccessDenied;
   if (hadOld && ::access(host.c_str(), W_OK) != 0) return ErrorFromErrno(errno, true);
 
   std::string pattern = (dir / ("." + host.filename().string() + ".XXXXXX")).string();

@@ -65,6 +65,13 @@ int Printer::BeginListing() {
   }
   if (pid == 0) {
     ::dup2(fds[0], STDIN_FILENO);  // dup2 clears close-on-exec on the copy
+    // What the command says ("request id is ...") must not land on
+    // Kestrel's screen.
+    int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+      ::dup2(quiet, STDOUT_FILENO);
+      ::dup2(quiet, STDERR_FILENO);
+    }
     ::execvp(argv[0], argv);
     ::_exit(127);
   }

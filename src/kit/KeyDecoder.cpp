@@ -248,7 +248,13 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     }
   } else if (p.starts_with("\x1b[M")) {
     size_t used = 0;
-    if (DecodeX10Mouse(used) == Step::NeedMore && !expired) return Step::NeedMore;
+    if (DecodeX10Mouse(used) == Step::NeedMore) {
+      if (!expired) return Step::NeedMore;
+      // Cut off by the delay: its bytes come back as keys.
+      Emit(Char(ch::Esc));
+      pending_.erase(0, 1);
+      return Step::Done;
+    }
     if (used > 0) {
       pending_.erase(0, used);
       return Step::Done;
@@ -402,6 +408,10 @@ void KeyDecoder::MouseEvent(int code, int x, int y, bool release, bool sgr) {
   }
   report.button = Buttons[button];
   report.kind = release ? MouseReport::Kind::Release : MouseReport::Kind::Press;
+  // A press beside the 80 x 25 screen (on a larger terminal) is no click on
+  // the cell at its edge; releases still count, so no button stays down.
+  bool outside = x < 1 || x > ScreenColumns || y < 1 || y > ScreenRows;
+  if (!release && outside) return;
   if (release) buttonsDown_ &= static_cast<uint8_t>(~(1 << button));
   else buttonsDown_ |= static_cast<uint8_t>(1 << button);
   Emit(report);

@@ -58,8 +58,15 @@ struct Emergency {
 };
 Emergency emergency;
 
-constexpr int FatalSignals[] = {SIGHUP, SIGTERM, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+// Signals that end the process: the modes are unwound first. SIGINT and
+// SIGQUIT come only from outside, since the keyboard is raw.
+constexpr int FatalSignals[] = {SIGHUP,  SIGTERM, SIGINT,  SIGQUIT, SIGSEGV, SIGABRT,
+                                SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
 struct sigaction previousFatal[std::size(FatalSignals)];
+// A stop from outside would leave the terminal raw with the mouse reporting;
+// Ctrl+Z is a key here, so job-control stops are ignored while Kestrel runs.
+constexpr int StopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+struct sigaction previousStop[std::size(StopSignals)];
 struct sigaction previousWinch;
 
 void UnwindForSignal() {
@@ -106,6 +113,10 @@ void InstallSignals() {
   fatal.sa_handler = OnFatalSignal;
   sigemptyset(&fatal.sa_mask);
   for (size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &fatal, &previousFatal[i]);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (size_t i = 0; i < std::size(StopSignals); ++i) sigaction(StopSignals[i], &ignore, &previousStop[i]);
   struct sigaction winch {};
   winch.sa_handler = OnResizeSignal;
   sigemptyset(&winch.sa_mask);
@@ -115,6 +126,7 @@ void InstallSignals() {
 
 void RestoreSignals() {
   for (size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &previousFatal[i], nullptr);
+  for (size_t i = 0; i < std::size(StopSignals); ++i) sigaction(StopSignals[i], &previousStop[i], nullptr);
   sigaction(SIGWINCH, &previousWinch, nullptr);
 }
 
@@ -237,6 +249,7 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
   if (fixedSize_) resizeterm(rows_, columns_);
   ReadSize();
   EnterModes();
+  if (columns_ < ScreenColumns || rows_ < ScreenRows) DrawNotice();
 }
 
 void TerminalBackend::EnterModes() {
@@ -307,7 +320,10 @@ void TerminalBackend::DrawNotice() {
   erase();
   std::string notice = "Kestrel needs a terminal of at least 80 x 25 (this one is " +
                        std::to_string(columns_) + " x " + std::to_string(rows_) + ").";
-  mvaddnstr(0, 0, notice.c_str(), std::max(columns_, 1));
+  // Wrapped at the terminal's width, so a narrow one shows all of it.
+  int width = std::max(columns_, 1);
+  for (int row = 0; row < rows_ && static_cast<size_t>(row) * width < notice.size(); ++row)
+    mvaddnstr(row, 0, notice.c_str() + static_cast<size_t>(row) * width, width);
   curs_set(0);
   cursorKnown_ = false;
   refresh();

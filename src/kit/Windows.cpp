@@ -65,9 +65,13 @@ void WindowStack::Open(Screen& screen, const WindowSpec& shape, const FrameChars
                   shape.outer.bottom - 1};
   }
   if (shape.shadow) DrawShadow(screen, shape.outer, shape.shadowAttr);
-  if (inside.Width() > 0 && inside.Height() > 0) screen.SetWindow(inside);
   screen.SetAttr(shape.bodyAttr);
-  if (shape.clear) screen.ClearWindow();
+  // A frame with nothing inside leaves the text window alone: clearing it
+  // would touch cells this window did not save.
+  if (inside.Width() > 0 && inside.Height() > 0) {
+    screen.SetWindow(inside);
+    if (shape.clear) screen.ClearWindow();
+  }
 }
 
 void WindowStack::EraseTop(Screen& screen) {

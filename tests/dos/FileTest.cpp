@@ -163,6 +163,16 @@ TEST(SaveFileSafely, ReplacesTheFileKeepingItsPermissions) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"NEW.MNU", "TOP.MNU"}));
 
+  // A file without write permission is read-only, for root too.
+  fs::path locked = tree.File("MENU/LOCKED.MNU", "kept");
+  ::chmod(locked.c_str(), 0444);
+  EXPECT_EQ(dos::SaveFileSafely(drives, "C:\\MENU\\LOCKED.MNU", Bytes("new")), dos::AccessDenied);
+  dos::File file;
+  EXPECT_EQ(file.Open(drives, "C:\\MENU\\LOCKED.MNU", dos::OpenMode::Create), dos::AccessDenied);
+  EXPECT_EQ(file.Open(drives, "C:\\MENU\\LOCKED.MNU", dos::OpenMode::Read), dos::Ok);
+  file.Close();
+  EXPECT_EQ(TempTree::Read(locked), "kept");
+
   EXPECT_EQ(dos::SaveFileSafely(drives, "C:\\NODIR\\TOP.MNU", Bytes("x")), dos::PathNotFound);
   EXPECT_EQ(dos::SaveFileSafely(drives, "C:\\MENU", Bytes("x")), dos::AccessDenied);
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "dos/Errors.h"
 #include "dos/Printer.h"
@@ -32,6 +34,22 @@ TEST(Printer, EachListingIsPipedToTheCommand) {
     EXPECT_EQ(printer.EndListing(), dos::Ok);  // waits until the command is done
   }
   EXPECT_EQ(TempTree::Read(tree / "out"), "one\nend\ntwo\nend\n");
+}
+
+TEST(Printer, WhatTheCommandSaysStaysOffTheScreen) {
+  TempTree tree;
+  std::string seen = (tree / "stdout").string();
+  int saved = ::dup(STDOUT_FILENO);
+  int capture = ::open(seen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(capture, STDOUT_FILENO);
+  dos::Printer printer("|cat > /dev/null; echo request id is lp-1; echo oops >&2");
+  EXPECT_EQ(printer.BeginListing(), dos::Ok);
+  EXPECT_EQ(printer.Write("page\f"), dos::Ok);
+  EXPECT_EQ(printer.EndListing(), dos::Ok);
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  ::close(capture);
+  EXPECT_EQ(TempTree::Read(tree / "stdout"), "");
 }
 
 TEST(Printer, ACommandThatFailsOrStopsReadingIsAWriteError) {

@@ -135,7 +135,7 @@ TEST(KeysE2E, ModesAreUndoneOnExitAndOnSignals) {
     int signal;  // 0: Ctrl+C twice
   };
   for (EndCase c : {EndCase{"orderly", 0}, EndCase{"SIGTERM", SIGTERM}, EndCase{"SIGHUP", SIGHUP},
-                    EndCase{"SIGSEGV", SIGSEGV}}) {
+                    EndCase{"SIGSEGV", SIGSEGV}, EndCase{"SIGINT", SIGINT}, EndCase{"SIGQUIT", SIGQUIT}}) {
     SCOPED_TRACE(c.how);
     Tmux tmux;
     ASSERT_TRUE(tmux.StartKestrel({"--keys"}));

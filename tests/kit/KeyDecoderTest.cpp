@@ -222,7 +222,7 @@ TEST(KeyDecoder, DeadlineTellsWhenEscapeAloneIsSettled) {
 }
 
 TEST(KeyDecoder, CutOffSequenceGivesBackItsBytes) {
-  const std::string cuts[] = {"\x1b[1;", "\x1b[<0;12", "\x1b[", "\x1b[2"};
+  const std::string cuts[] = {"\x1b[1;", "\x1b[<0;12", "\x1b[", "\x1b[2", "\x1b[M ", "\x1b[M"};
   for (const std::string& cut : cuts) {
     kit::KeyDecoder decoder;
     decoder.Feed(cut, 0);
@@ -288,6 +288,18 @@ TEST(KeyDecoder, MouseReportsDriveTheMouseModel) {
   EXPECT_EQ(mouse.TakeReleases(MouseButton::Middle), 1);
   EXPECT_EQ(mouse.Column(), 31);
   EXPECT_EQ(mouse.Row(), 21);
+
+  // Beside the 80 x 25 screen of a larger terminal a press is no click on
+  // the edge; moves and releases are clamped to it.
+  apply("\x1b[<0;95;30M");
+  EXPECT_EQ(mouse.TakePresses(MouseButton::Left), 0);
+  EXPECT_FALSE(mouse.ButtonDown(MouseButton::Left));
+  apply("\x1b[<0;40;10M\x1b[<32;95;30M\x1b[<0;95;30m");
+  EXPECT_EQ(mouse.TakePresses(MouseButton::Left), 1);
+  EXPECT_EQ(mouse.TakeReleases(MouseButton::Left), 1);
+  EXPECT_FALSE(mouse.ButtonDown(MouseButton::Left));
+  EXPECT_EQ(mouse.Column(), 80);
+  EXPECT_EQ(mouse.Row(), 25);
 }
 
 }  // namespace

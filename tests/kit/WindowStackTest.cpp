@@ -113,3 +113,17 @@ TEST(WindowStack, ShadowDarkensOneColumnRightAndOneRowBelow) {
   EXPECT_EQ(screen.Get(79, 24).ch, 0xD9);
   EXPECT_EQ(screen.Window(), (kit::Rect{61, 21, 78, 23}));
 }
+
+TEST(WindowStack, AFrameWithNothingInsideTouchesNothingElse) {
+  for (kit::Rect outer : {kit::Rect{10, 5, 30, 6}, kit::Rect{10, 5, 11, 12}}) {
+    kit::Screen screen = RandomScreen(7);
+    kit::Screen::CellArray before = screen.Cells();
+    kit::WindowStack stack;
+    stack.Open(screen, Shape(outer, true, false), kit::DoubleFrame);
+    for (int row = 1; row <= kit::ScreenRows; ++row)
+      for (int col = 1; col <= kit::ScreenColumns; ++col)
+        if (!outer.Contains(col, row)) ASSERT_EQ(screen.Get(col, row), before[(row - 1) * 80 + col - 1]);
+    stack.EraseTop(screen);
+    EXPECT_EQ(screen.Cells(), before);
+  }
+}
