@@ -187,8 +187,19 @@ void KeyDecoder::Tick(int64_t nowMs) {
   if (deadline && nowMs >= *deadline) Decode(true);
 }
 
+bool KeyDecoder::WaitingForUtf8() const {
+  if (!utf8_ || pending_.empty()) return false;
+  const uint8_t lead = static_cast<uint8_t>(pending_[0]);
+  size_t len = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  if (len == 0 || pending_.size() >= len) return false;
+  for (size_t k = 1; k < pending_.size(); ++k)
+    if ((static_cast<uint8_t>(pending_[k]) & 0xC0) != 0x80) return false;
+  return true;
+}
+
 std::optional<int64_t> KeyDecoder::Deadline() const {
-  if (pending_.empty()) return std::nullopt;
+  if (pending_.empty() || WaitingForUtf8()) return std::nullopt;
   return lastArrivalMs_ + escapeDelayMs_;
 }
 

@@ -55,6 +55,9 @@ class KeyDecoder {
   std::vector<InputEvent> Take();
 
  private:
+  // The bytes so far are the start of one UTF-8 character: they wait for
+  // the rest however long it takes (a slow link may split a character).
+  bool WaitingForUtf8() const;
   enum class Step { Done, NeedMore };
   void Decode(bool expired);
   Step DecodeEscape(bool expired);

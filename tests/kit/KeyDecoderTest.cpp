@@ -221,6 +221,20 @@ TEST(KeyDecoder, DeadlineTellsWhenEscapeAloneIsSettled) {
   EXPECT_EQ(Describe(slow.Take()), "ext72");
 }
 
+TEST(KeyDecoder, AUtf8CharacterSplitByASlowLinkWaitsForItsRest) {
+  kit::KeyDecoder decoder;
+  decoder.Feed("\xc3", 0);
+  EXPECT_FALSE(decoder.Deadline().has_value());
+  decoder.Tick(500);
+  EXPECT_EQ(Describe(decoder.Take()), "");
+  decoder.Feed("\xa9", 500);
+  EXPECT_EQ(Describe(decoder.Take()), Describe(Events{K(130)}));
+  // A lead byte followed by something else is dropped; the rest stays.
+  decoder.Feed("\xc3", 600);
+  decoder.Feed("A", 700);
+  EXPECT_EQ(Describe(decoder.Take()), Describe(Events{K('A')}));
+}
+
 TEST(KeyDecoder, CutOffSequenceGivesBackItsBytes) {
   const std::string cuts[] = {"\x1b[1;", "\x1b[<0;12", "\x1b[", "\x1b[2", "\x1b[M ", "\x1b[M"};
   for (const std::string& cut : cuts) {
