@@ -30,7 +30,10 @@ void Kit::Take(const std::vector<InputEvent>& events) {
 }
 
 void Kit::Pump(int timeoutMs) {
-  Present();
+  // Before a wait the terminal gets everything; a poll that does not wait
+  // sends at most about 60 frames a second.
+  auto now = std::chrono::steady_clock::now();
+  if (timeoutMs != 0 || now - lastPresent_ >= std::chrono::milliseconds(16)) Present();
   Take(backend.ReadInput(timeoutMs));
 }
 
