@@ -6,6 +6,7 @@
 #include "menu/MenuCommands.h"
 #include "menu/MenuRecord.h"
 #include "support/BbsApp.h"
+#include "support/ScreenChecks.h"
 
 using namespace kestrel;
 using testing_support::BbsApp;
@@ -16,11 +17,7 @@ namespace {
 // Column where the status line's file name starts in the current layout.
 int NameColumn(const App& app) { return app.grid.flagsEditMode ? 46 : 32; }
 
-bool ScreenHas(const BbsApp& t, const std::string& text) {
-  for (int row = 1; row <= 25; ++row)
-    if (t.Row(row).find(text) != std::string::npos) return true;
-  return false;
-}
+bool ScreenHas(const BbsApp& t, const std::string& text) { return testing_support::ScreenHas(t.kit->screen, text); }
 
 MenuHeader HeaderOf(const std::vector<uint8_t>& bytes) {
   return DecodeHeader(std::span<const uint8_t, RecordSize>(bytes.data(), RecordSize));

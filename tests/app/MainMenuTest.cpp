@@ -4,25 +4,15 @@
 #include "app/MainMenu.h"
 #include "app/SecurityLevel.h"
 #include "support/BareApp.h"
+#include "support/ScreenChecks.h"
 
 using namespace kestrel;
 using testing_support::BareApp;
+using testing_support::LabelOf;
 
 namespace {
 
-// The label of the item with a code, searched through every level.
-std::string LabelOf(const kit::PullDownMenu& menu, int code) {
-  for (int level = 0; level < menu.LevelCount(); ++level)
-    for (const kit::MenuItem& item : menu.Level(level).items)
-      if (item.code == code) return item.label;
-  return "";
-}
-
-bool ScreenHas(BareApp& t, const std::string& text) {
-  for (int row = 1; row <= 25; ++row)
-    if (t.Row(row).find(text) != std::string::npos) return true;
-  return false;
-}
+bool ScreenHas(BareApp& t, const std::string& text) { return testing_support::ScreenHas(t.Screen(), text); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "config/SetupDialog.h"
 #include "kit/Cp437.h"
 #include "support/DemoApp.h"
+#include "support/ScreenChecks.h"
 
 using namespace kestrel;
 using testing_support::DemoApp;
@@ -19,12 +20,7 @@ struct SetupFixture : DemoApp {
     kit.fieldOptions.firstKeyReplaces = true;  // as the main loop sets it
   }
   std::string Text(int col, int row, int length) { return kit::Cp437ToUtf8(kit.screen.Text(col, row, length)); }
-  std::string LabelOf(int code) {
-    for (int level = 0; level < app.mainMenu.LevelCount(); ++level)
-      for (const kit::MenuItem& item : app.mainMenu.Level(level).items)
-        if (item.code == code) return item.label;
-    return "";
-  }
+  std::string LabelOf(int code) { return testing_support::LabelOf(app.mainMenu, code); }
 };
 
 }  // namespace
