@@ -6,7 +6,7 @@
 #include "app/App.h"
 #include "app/SecurityLevel.h"
 #include "app/Shell.h"
-#include "app/Utilities.h"
+#include "ui/Utilities.h"
 #include "config/SetupDialog.h"
 #include "editor/EditorCommands.h"
 #include "editor/GridDisplay.h"
@@ -39,7 +39,7 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {91, RenameMenuFileCommand},
       {92, RenameTextFileCommand},
       {10, [](App& app) {
-         ChangeDirectory(app, app.state.homeDirectory);
+         ChangeDirectory(app.drives, app.state.homeDirectory);
          RunShell(app);
        }},
       {62, [](App&) {}},  // the main loop's quit test follows
@@ -125,9 +125,9 @@ void SimulateTextCommand(App& app, int code) {
   if (!AskSecurityLevel(app, code)) return;
   kit::Kit& kit = app.kit;
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
-  SetCursorLines(app, 6, 7);
+  SetCursorLines(app.kit, 6, 7);
   ShowMenuScreen(app, app.state.simulationLevel, code == 321 ? ".ANS" : ".ASC");
-  SetCursorLines(app, 32, 0);
+  SetCursorLines(app.kit, 32, 0);
   kit.EraseTopWindow();
 }
 

@@ -3,38 +3,10 @@
 #include "app/App.h"
 #include "app/HelpImage.h"
 #include "kit/Kit.h"
+#include "ui/Utilities.h"
 
 namespace kestrel {
 
-namespace {
-
-constexpr kit::MouseButton Buttons[] = {kit::MouseButton::Left, kit::MouseButton::Right,
-                                        kit::MouseButton::Middle};
-
-int TakeAllPresses(kit::Mouse& mouse) {
-  int presses = 0;
-  for (kit::MouseButton b : Buttons) presses += mouse.TakePresses(b);
-  return presses;
-}
-
-void WaitForKeyOrClick(kit::Kit& kit) {
-  kit::Mouse& mouse = kit.mouse;
-  // Presses counted before the page came up are not meant for it.
-  TakeAllPresses(mouse);
-  for (;;) {
-    if (mouse.present && TakeAllPresses(mouse) > 0) {
-      while (mouse.Buttons() != 0) kit.WaitForInput();
-      TakeAllPresses(mouse);
-      for (kit::MouseButton b : Buttons) mouse.TakeReleases(b);
-      break;
-    }
-    if (kit.KeyPressed()) break;
-    kit.WaitForInput();
-  }
-  kit.DiscardKeys();
-}
-
-}  // namespace
 
 void ShowHelpScreen(kit::Kit& kit, const HelpImageStore& store, int number) {
   kit::Screen& screen = kit.screen;
@@ -51,6 +23,7 @@ void ShowHelpScreen(kit::Kit& kit, const HelpImageStore& store, int number) {
     screen.FastWrite(1, kit::ScreenRows, PressAnyKeyText, PressAnyKeyAttr);
     screen.SetCursorShape(kit::CursorShape::Hidden);
     WaitForKeyOrClick(kit);
+    kit.DiscardKeys();
   }
 
   screen.SetCursorPosition(cursorCol, cursorRow);

@@ -8,7 +8,7 @@
 #include "app/HelpScreens.h"
 #include "app/MainMenu.h"
 #include "app/Termination.h"
-#include "app/Utilities.h"
+#include "ui/Utilities.h"
 #include "config/SetupDialog.h"
 #include "dos/File.h"
 #include "editor/GridDisplay.h"
@@ -29,13 +29,12 @@ bool QuitTest(App& app, CommandCode code) {
   if (code != 62 && !app.state.quitRequested) return false;
   if (doc.saved || app.state.quitRequested) return true;
 
-  char answer = AskChoice(app, 7, 15, "Save menu " + doc.previousFileName + " (Y/N)", "YyNn\x1b");
-  app.state.lastAnswer = answer;
+  char answer = AskChoice(app.kit, 7, 15, "Save menu " + doc.previousFileName + " (Y/N)", YesNoEsc);
   if (answer == 27) return false;
   if (answer == 'N' || answer == 'n') return true;
   if (Contains(doc.fileName, "NONAME")) {
     doc.fileName = "NONAME.MNU";
-    std::string typed = InputFileName(app, true, 7, 15, 25, "Save Name", doc.fileName);
+    std::string typed = InputLine(app.kit, true, 7, 15, 25, "Save Name", doc.fileName, FileNameInput);
     if (IsCancelled(typed)) return false;
     doc.fileName = ForceExtension(typed, "MNU");
   }
@@ -54,17 +53,15 @@ void StartUp(App& app) {
       kit.mouse.SetPointerLook(false, ' ', 0xF0);
     else
       kit.mouse.SetPointerLook(true, ' ', 0x2F);
-    kit.fieldOptions.mouse = true;
     app.mainMenu.mouse = true;
   }
-  kit.breakChecking = false;
 
   app.state.homeDirectory = app.drives.CurrentDirectory();
-  ChangeDirectory(app, app.state.homeDirectory);
+  ChangeDirectory(app.drives, app.state.homeDirectory);
 
   app.helpImages = LoadHelpImages();
   ShowHelpScreen(app, app.helpImages, TitleScreen);
-  SetCursorLines(app, 32, 0);
+  SetCursorLines(app.kit, 32, 0);
 
   ClearTextLines(app.textScreen);
   app.state.quitRequested = false;
@@ -81,8 +78,8 @@ void StartUp(App& app) {
   app.grid.lastDrawnTop = -1;
   app.document.saved = true;
   app.document.fileName = "NONAME.MNU";
-  SetTextColours(app, 15, 0);
-  SetCursorLines(app, 32, 0);
+  SetTextColours(app.kit, 15, 0);
+  SetCursorLines(app.kit, 32, 0);
   app.document.previousFileName.clear();
   ClearMenu(app);
   kit.screen.SetWindow(kit::WholeScreen);
@@ -92,7 +89,7 @@ void StartUp(App& app) {
 
   LoadSettingsAtStartup(app);
   RelabelSwitchItems(app);
-  ChangeDirectory(app, app.bbs.menuPath);
+  ChangeDirectory(app.drives, app.bbs.menuPath);
 
   std::string name = !app.parameters.empty() ? ForceExtension(app.parameters.front(), "MNU")
                                              : app.settings.firstMenu + ".mnu";
@@ -103,13 +100,11 @@ void StartUp(App& app) {
     LoadMenu(app, false, name);
   }
   app.state.currentCommand = 255;
-  ShowMouse(app);
+  ShowMouse(app.kit);
 }
 
 void MainLoop(App& app) {
   for (;;) {
-    app.kit.fieldOptions.forceUpper = false;
-    app.kit.fieldOptions.firstKeyReplaces = true;
     CommandCode code = app.state.currentCommand == 255 ? 21 : RunMainMenu(app);
     app.state.currentCommand = code;
     app.document.previousFileName = app.document.fileName;
@@ -121,11 +116,10 @@ void MainLoop(App& app) {
 void ShutDown(App& app) {
   kit::Screen& screen = app.kit.screen;
   screen.SetWindow(kit::WholeScreen);
-  SetTextColours(app, 15, 0);
+  SetTextColours(app.kit, 15, 0);
   screen.ClearWindow();
-  SetCursorLines(app, 6, 7);
-  ChangeDirectory(app, app.state.homeDirectory);
-  app.kit.breakChecking = true;
+  SetCursorLines(app.kit, 6, 7);
+  ChangeDirectory(app.drives, app.state.homeDirectory);
   throw Termination{0};
 }
 
@@ -133,12 +127,12 @@ int ExitHandler(App& app, int exitCode) {
   kit::Kit& kit = app.kit;
   while (!kit.windows.Empty()) kit.windows.EraseTop(kit.screen);
   kit.screen.SetWindow(kit::WholeScreen);
-  SetTextColours(app, 15, 0);
+  SetTextColours(app.kit, 15, 0);
   kit.screen.ClearWindow();
-  ChangeDirectory(app, app.state.homeDirectory);
+  ChangeDirectory(app.drives, app.state.homeDirectory);
   ShowHelpScreen(app, app.helpImages, ClosingScreen);
   kit.screen.SetWindow(kit::WholeScreen);
-  SetTextColours(app, 7, 0);  // as the closing screen leaves them
+  SetTextColours(app.kit, 7, 0);  // as the closing screen leaves them
   kit.screen.SetCursorPosition(1, 22);
   if (exitCode > 0) {
     kit.screen.Write("Error Code : " + std::to_string(exitCode));
@@ -148,7 +142,7 @@ int ExitHandler(App& app, int exitCode) {
     kit.screen.Write(message);
     kit.screen.NewLine();
   }
-  SetCursorLines(app, 6, 7);
+  SetCursorLines(app.kit, 6, 7);
   kit.Present();
   return exitCode;
 }

@@ -12,7 +12,6 @@ struct ProgramState {
   uint16_t simulationLevel = 64000;
   bool quitRequested = false;
   uint16_t currentCommand = 255;  // 255: the first turn opens the grid editor
-  char lastAnswer = ' ';
 };
 
 }  // namespace kestrel

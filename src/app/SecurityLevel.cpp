@@ -1,7 +1,7 @@
 #include "app/SecurityLevel.h"
 
 #include "app/App.h"
-#include "app/Utilities.h"
+#include "ui/Utilities.h"
 #include "kit/FieldEditor.h"
 
 namespace kestrel {
@@ -29,21 +29,18 @@ bool AskSecurityLevel(App& app, int code) {
     if (w.code == code) place = &w;
 
   kit::Kit& kit = app.kit;
-  HideMouse(app);
-  kit.frame = kit::DoubleFrame;
+  HideMouse(app.kit);
   kit.OpenWindow(kit::FramedWindow(place->window, 0x1E, 0x1E, 0x1E, " Sec. Level "));
   kit.screen.SetWindow(kit::WholeScreen);
 
-  bool atStart = kit.fieldOptions.cursorAtStart;
-  kit.fieldOptions.cursorAtStart = true;
   long value = app.state.simulationLevel;
   bool accepted = kit::EditNumber(kit, place->fieldRow, place->fieldCol, "", place->fieldLength, 0,
-                                  64000, value, kit::FieldColours{0x1F, 0x1F, 0x1F});
-  kit.fieldOptions.cursorAtStart = atStart;
+                                  64000, value, kit::FieldColours{0x1F, 0x1F, 0x1F},
+                                  kit::FieldOptions{.firstKeyReplaces = true, .cursorAtStart = true});
   if (accepted) app.state.simulationLevel = static_cast<uint16_t>(value);
 
   kit.EraseTopWindow();
-  ShowMouse(app);
+  ShowMouse(app.kit);
   return accepted;
 }
 

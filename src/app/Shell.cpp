@@ -1,24 +1,23 @@
 #include "app/Shell.h"
 
 #include "app/App.h"
-#include "app/Utilities.h"
+#include "ui/Utilities.h"
 #include "ui/ChildRunner.h"
 
 namespace kestrel {
 
 void RunShell(App& app) {
   kit::Kit& kit = app.kit;
-  HideMouse(app);
+  HideMouse(app.kit);
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
   kit.screen.Write("Type EXIT to return to Kestrel");
   kit.screen.NewLine();
-  SetCursorLines(app, 6, 7);
+  SetCursorLines(app.kit, 6, 7);
   RunChild(app, "");
-  kit.breakChecking = false;
   kit.DiscardKeys();
   kit.EraseTopWindow();
-  SetCursorLines(app, 32, 0);
-  ShowMouse(app);
+  SetCursorLines(app.kit, 32, 0);
+  ShowMouse(app.kit);
 }
 
 }  // namespace kestrel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/BbsFileLayout.h"
+#include "dos/AsciiCase.h"
 
 namespace kestrel {
 
@@ -14,12 +15,6 @@ constexpr int MaxLevels = 50;
 std::string WithoutTrailingBackslash(std::string path) {
   if (!path.empty() && path.back() == '\\') path.pop_back();
   return path;
-}
-
-std::string UpperCaseAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
 }
 
 std::span<const uint8_t> RecordOf(std::span<const uint8_t> block, size_t recordSize, int k) {
@@ -74,7 +69,7 @@ FileAreaList ParseFiles(std::span<const uint8_t> block) {
   for (int k = 1; k <= bbsfile::RecordsPerFile && list.count < ListSlots; ++k) {
     auto record = RecordOf(block, bbsfile::AreaRecordSize, k);
     if (GetByte(record, bbsfile::AreaName) == 0) continue;
-    list.entries[++list.count] = FileArea{UpperCaseAscii(GetShortString(record, bbsfile::AreaPath)),
+    list.entries[++list.count] = FileArea{dos::AsciiUpper(GetShortString(record, bbsfile::AreaPath)),
                                           static_cast<uint8_t>(k)};
   }
   return list;

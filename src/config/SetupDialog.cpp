@@ -6,9 +6,10 @@
 #include "app/App.h"
 #include "app/MainMenu.h"
 #include "app/Termination.h"
-#include "app/Utilities.h"
+#include "ui/Utilities.h"
 #include "config/ReadBbsConfiguration.h"
 #include "config/SettingsFile.h"
+#include "dos/AsciiCase.h"
 #include "dos/Errors.h"
 #include "kit/FieldEditor.h"
 
@@ -33,8 +34,12 @@ std::string Padded(std::string text, size_t width) {
 // One text field of the dialog; false when left with Esc.
 bool EditTextField(App& app, int row, int maxLength, std::string& value, bool isFirstMenu) {
   std::string text = value;
+  kit::FieldOptions options;
+  options.firstKeyReplaces = true;
+  options.cursorAtStart = true;
+  options.visibleWidth = VisibleWidth;
   if (!kit::EditString(app.kit, row, TextValueColumn, "", maxLength, text,
-                       kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}))
+                       kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}, options))
     return false;
   text = UpperCase(text);
   if (isFirstMenu) text = text.substr(0, text.find('.'));
@@ -46,7 +51,7 @@ bool EditTextField(App& app, int row, int maxLength, std::string& value, bool is
 }  // namespace
 
 void LoadSettingsAtStartup(App& app) {
-  ChangeDirectory(app, app.state.homeDirectory);
+  ChangeDirectory(app.drives, app.state.homeDirectory);
   // Missing, unreadable or short: no settings, and the first-time dialog.
   if (ReadSettingsFile(app) == 0) {
     ReadConfiguration(app);
@@ -57,17 +62,17 @@ void LoadSettingsAtStartup(App& app) {
 }
 
 void ReadConfiguration(App& app) {
-  ChangeDirectory(app, app.state.homeDirectory);
+  ChangeDirectory(app.drives, app.state.homeDirectory);
   // Reading the settings also sets the working switches from them.
   Check(ReadSettingsFile(app));
   ReadBbsConfiguration(app);
-  ChangeDirectory(app, app.state.homeDirectory);
+  ChangeDirectory(app.drives, app.state.homeDirectory);
   RelabelSwitchItems(app);
 }
 
 YesNoResult EditYesNo(App& app, int row, char current) {
   kit::Kit& kit = app.kit;
-  DrainMouseClicks(app);
+  DrainMouseClicks(app.kit);
   char letter = current;
   auto show = [&](uint8_t attr) {
     kit.screen.Put(YesNoColumn, row, kit::Cell{static_cast<uint8_t>(letter), attr});
@@ -82,7 +87,7 @@ YesNoResult EditYesNo(App& app, int row, char current) {
       kit::Key key = kit.ReadKeyEvent();
       if (key.Extended()) continue;
       last = key.ch;
-      if (last >= 'a' && last <= 'z') last = static_cast<uint8_t>(last - 'a' + 'A');
+      last = static_cast<uint8_t>(dos::AsciiUpper(static_cast<char>(last)));
     } else if (kit.mouse.present) {
       if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) last = 13;
       else if (kit.mouse.TakePresses(kit::MouseButton::Right) > 0) last = 27;
@@ -101,8 +106,7 @@ YesNoResult EditYesNo(App& app, int row, char current) {
 void RunSetupDialog(App& app, bool firstTime) {
   kit::Kit& kit = app.kit;
   ProgramSettings& s = app.settings;
-  HideMouse(app);
-  kit.frame = kit::DoubleFrame;
+  HideMouse(app.kit);
   kit.OpenWindow(kit::FramedWindow(kit::Rect{11, 8, 70, 19}, 0x0E, 0x0B, 0x0B, " SetUp "));
   kit.screen.SetWindow(kit::WholeScreen);
 
@@ -124,9 +128,6 @@ void RunSetupDialog(App& app, bool firstTime) {
   kit.screen.Put(YesNoColumn, 14, kit::Cell{s.backupFlag, ValueAttr});
   kit.screen.Put(YesNoColumn, 15, kit::Cell{s.flagsEditFlag, ValueAttr});
 
-  kit.fieldOptions.cursorAtStart = true;
-  kit.fieldOptions.visibleWidth = VisibleWidth;
-
   bool completed = EditTextField(app, 10, 66, s.asciiEditor, false) &&
                    EditTextField(app, 11, 66, s.ansiEditor, false) &&
                    EditTextField(app, 12, 8, s.firstMenu, true);
@@ -141,14 +142,12 @@ void RunSetupDialog(App& app, bool firstTime) {
   if (completed) WriteSettings(app);
   kit.EraseTopWindow();
 
-  kit.fieldOptions.cursorAtStart = false;
-  kit.fieldOptions.visibleWidth = 0;
   if (firstTime && !completed) {
     kit.screen.SetCursorPosition(1, 25);
     throw Termination{0};
   }
   ReadConfiguration(app);
-  ShowMouse(app);
+  ShowMouse(app.kit);
 }
 
 }  // namespace kestrel

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "dos/AsciiCase.h"
 #include "dos/Errors.h"
 #include "dos/HostNames.h"
 
@@ -16,8 +17,6 @@ namespace fs = std::filesystem;
 namespace dos {
 
 namespace {
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // One part (name or extension) against its pattern part. '*' matches any
 // run of characters; '?' one character, or nothing once the name part has
@@ -37,7 +36,7 @@ bool MatchPart(std::string_view pattern, std::string_view name) {
       else if (p == '*')
         at(i, j) = at(i + 1, j) || at(i, j + 1);
       else
-        at(i, j) = (p == '?' || Upper(p) == Upper(name[j])) && at(i + 1, j + 1);
+        at(i, j) = (p == '?' || AsciiUpper(p) == AsciiUpper(name[j])) && at(i + 1, j + 1);
     }
   }
   return at(0, 0);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "dos/Errors.h"
 
@@ -9,18 +10,16 @@ namespace fs = std::filesystem;
 
 namespace dos {
 
-static char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool EqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   return true;
 }
 
 std::string UpperAscii(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = UpperChar(c);
+  for (char& c : out) c = AsciiUpper(c);
   return out;
 }
 

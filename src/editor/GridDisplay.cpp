@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/App.h"
-#include "app/Utilities.h"
+#include "ui/Utilities.h"
 #include "editor/GridLayout.h"
 #include "menu/CommandTypes.h"
 
@@ -101,7 +101,7 @@ void DrawGridFrame(App& app) {
   kit::Screen& screen = app.kit.screen;
   const GridLayout& layout = CurrentLayout(app.grid.flagsEditMode);
   screen.SetWindow(kit::WholeScreen);
-  SetTextColours(app, 15, 0);
+  SetTextColours(app.kit, 15, 0);
   screen.ClearWindow();
 
   screen.Fill(1, 1, LastGridColumn, Horizontal, FrameAttr);

@@ -198,7 +198,7 @@ class FieldRun {
 };
 
 Field MakeField(Kit& kit, int row, int col, std::string_view prompt, int maxLength, int shown,
-                const FieldColours& colours) {
+                const FieldColours& colours, const FieldOptions& options) {
   kit.screen.FastWrite(col, row, prompt, colours.prompt);
   Field f;
   f.row = row;
@@ -207,9 +207,9 @@ Field MakeField(Kit& kit, int row, int col, std::string_view prompt, int maxLeng
   // A field never reaches past the screen's right edge; it scrolls instead.
   f.shown = std::clamp(shown, 1, std::max(ScreenColumns - f.col + 1, 1));
   f.scrolls = f.shown < f.maxLength;
-  f.firstKeyReplaces = kit.fieldOptions.firstKeyReplaces;
-  f.cursorAtStart = kit.fieldOptions.cursorAtStart;
-  f.mouse = kit.fieldOptions.mouse;
+  f.firstKeyReplaces = options.firstKeyReplaces;
+  f.cursorAtStart = options.cursorAtStart;
+  f.mouse = options.mouse;
   f.colours = colours;
   return f;
 }
@@ -217,10 +217,9 @@ Field MakeField(Kit& kit, int row, int col, std::string_view prompt, int maxLeng
 }  // namespace
 
 bool EditString(Kit& kit, int row, int col, std::string_view prompt, int maxLength,
-                std::string& text, const FieldColours& colours) {
-  const FieldOptions& options = kit.fieldOptions;
+                std::string& text, const FieldColours& colours, const FieldOptions& options) {
   int shown = options.visibleWidth > 0 ? std::min(options.visibleWidth, maxLength) : maxLength;
-  Field f = MakeField(kit, row, col, prompt, maxLength, shown, colours);
+  Field f = MakeField(kit, row, col, prompt, maxLength, shown, colours, options);
   f.forceUpper = options.forceUpper;
   f.trim = options.trim;
   f.allows = [](const std::string&, int, bool, uint8_t) { return true; };
@@ -233,8 +232,8 @@ bool EditString(Kit& kit, int row, int col, std::string_view prompt, int maxLeng
 }
 
 bool EditNumber(Kit& kit, int row, int col, std::string_view prompt, int width, long min, long max,
-                long& value, const FieldColours& colours) {
-  Field f = MakeField(kit, row, col, prompt, width, width, colours);
+                long& value, const FieldColours& colours, const FieldOptions& options) {
+  Field f = MakeField(kit, row, col, prompt, width, width, colours, options);
   bool negative = min < 0;
   f.allows = [negative](const std::string& text, int cursor, bool insert, uint8_t ch) {
     if (ch >= '0' && ch <= '9') return !(insert && cursor == 0 && !text.empty() && text[0] == '-');

@@ -1,10 +1,10 @@
-// The one-line field editor for strings and numbers. Its options
-// (kit::FieldOptions in Kit::fieldOptions) stay set between fields.
+// The one-line field editor for strings and numbers. Each call brings its
+// own options (kit::FieldOptions); nothing stays set for the next field.
 //
 // Keys: Left, Right, Home, End, Ctrl+Left and Ctrl+Right (word by word),
 // Backspace, Del, Ins (insert, the default, or overwrite), Ctrl+Y clears
 // the field, Enter accepts, Esc cancels. Other control keys and extended
-// keys are ignored. With fieldOptions.mouse and a mouse present: the right
+// keys are ignored. With options.mouse and a mouse present: the right
 // button cancels as Esc; the left button inside the field puts the cursor
 // there, outside it accepts as Enter. Clicks made before the field opened
 // are dropped. The normal cursor shows at the edit position while editing;
@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "kit/FieldOptions.h"
 
 namespace kit {
 
@@ -27,13 +29,13 @@ struct FieldColours {
 };
 
 // Edits text at a screen row and column, after an optional prompt; the
-// field starts right behind the prompt. It shows fieldOptions.visibleWidth
+// field starts right behind the prompt. It shows options.visibleWidth
 // columns (0: maxLength; never more than maxLength) and scrolls sideways to
 // keep the cursor in view when the text may be longer than that. A text
 // longer than maxLength is cut. Returns false when left with Esc; the text
 // then keeps its old value.
 bool EditString(Kit& kit, int row, int col, std::string_view prompt, int maxLength,
-                std::string& text, const FieldColours& colours);
+                std::string& text, const FieldColours& colours, const FieldOptions& options = {});
 
 // Edits a number of at most width characters: digits, and a leading minus
 // when min is below 0. It uses the options firstKeyReplaces, cursorAtStart
@@ -42,6 +44,6 @@ bool EditString(Kit& kit, int row, int col, std::string_view prompt, int maxLeng
 // is corrected or Esc is pressed. A start value that does not fit in width
 // characters starts as an empty field.
 bool EditNumber(Kit& kit, int row, int col, std::string_view prompt, int width, long min, long max,
-                long& value, const FieldColours& colours);
+                long& value, const FieldColours& colours, const FieldOptions& options = {});
 
 }  // namespace kit

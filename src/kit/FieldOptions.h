@@ -1,4 +1,4 @@
-// Options of the one-line field editor that stay set between fields.
+// Options of one run of the one-line field editor, given with the call.
 #pragma once
 
 namespace kit {

@@ -76,9 +76,8 @@ int RunKeyDump(Kit& kit) {
   title.resize(ScreenColumns, ' ');
   screen.FastWrite(1, 1, title, TitleAttr);
   screen.FastWrite(1, 2, " Each key shows its code. Press Ctrl+C twice in a row to end.", TextAttr);
-  kit.frame = SingleFrame;
-  kit.OpenWindow(WindowSpec{Rect{1, 3, ScreenColumns, ScreenRows - 1}, true, true, FrameAttr,
-                            FrameAttr, TextAttr, " Keys ", false, 0x08});
+  kit.OpenWindow(FramedWindow(Rect{1, 3, ScreenColumns, ScreenRows - 1}, FrameAttr, FrameAttr, TextAttr,
+                              " Keys ", SingleFrame));
   screen.SetCursorShape(CursorShape::Hidden);
   if (kit.mouse.present) kit.mouse.Show();
 

@@ -77,9 +77,4 @@ void Kit::WaitForInputFor(int timeoutMs) {
   eventPending_ = false;
 }
 
-void Kit::PushKey(Key key) {
-  keys_.push_back(key.ch);
-  if (key.ch == 0) keys_.push_back(key.scan);
-}
-
 }  // namespace kit

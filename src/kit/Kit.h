@@ -7,7 +7,6 @@
 #include <deque>
 
 #include "kit/Backend.h"
-#include "kit/FieldOptions.h"
 #include "kit/Frame.h"
 #include "kit/Keys.h"
 #include "kit/Mouse.h"
@@ -23,14 +22,10 @@ class Kit {
   Screen screen;
   Mouse mouse;
   WindowStack windows;
-  FrameChars frame = DoubleFrame;  // frame of the next window opened
-  FieldOptions fieldOptions;       // options of the one-line field editor
-  bool breakChecking = false;      // the terminal runs raw: nothing breaks
   bool monochrome = false;
   Backend& backend;
 
-  // Windows with the frame characters set in `frame`.
-  void OpenWindow(const WindowSpec& shape) { windows.Open(screen, shape, frame); }
+  void OpenWindow(const WindowSpec& shape) { windows.Open(screen, shape); }
   void EraseTopWindow() { windows.EraseTop(screen); }
 
   // Keyboard. Each wait first sends the changed cells to the backend.
@@ -48,10 +43,6 @@ class Kit {
   // at most every 30 ms.
   void Present();
   void Refresh();
-
-  // Puts a key into the queue as if typed (used by a few commands that turn
-  // a mouse click into a key).
-  void PushKey(Key key);
 
  private:
   void Pump(int timeoutMs);

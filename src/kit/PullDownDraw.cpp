@@ -166,7 +166,8 @@ void PullDownMenu::OpenLevel(Kit& kit, int level, int current) {
     help.outer = Rect{1, l.helpRow, ScreenColumns, l.helpRow};
     help.framed = false;
     help.clear = false;
-    kit.windows.Open(kit.screen, help, l.frame);
+    help.frame = l.frame;
+    kit.windows.Open(kit.screen, help);
     open.savedHelp = true;
   }
   WindowSpec shape;
@@ -179,7 +180,8 @@ void PullDownMenu::OpenLevel(Kit& kit, int level, int current) {
   shape.title = l.title;
   shape.shadow = l.shadow;
   shape.shadowAttr = colours.shadow;
-  kit.windows.Open(kit.screen, shape, l.frame);
+  shape.frame = l.frame;
+  kit.windows.Open(kit.screen, shape);
   open_.push_back(open);
   DrawLevel(kit, open_.back());
   DrawHelp(kit);

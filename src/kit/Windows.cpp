@@ -35,7 +35,7 @@ void DrawShadow(Screen& screen, Rect r, uint8_t shadowAttr) {
   for (int col = r.left + 1; col <= r.right; ++col) darken(col, r.bottom + 1);
 }
 
-void WindowStack::Open(Screen& screen, const WindowSpec& shape, const FrameChars& frame) {
+void WindowStack::Open(Screen& screen, const WindowSpec& shape) {
   Saved saved;
   saved.shape = shape;
   Rect covered = shape.outer;
@@ -60,7 +60,7 @@ void WindowStack::Open(Screen& screen, const WindowSpec& shape, const FrameChars
 
   Rect inside = shape.outer;
   if (shape.framed) {
-    DrawFrame(screen, shape.outer, frame, shape.frameAttr, shape.title, shape.titleAttr);
+    DrawFrame(screen, shape.outer, shape.frame, shape.frameAttr, shape.title, shape.titleAttr);
     inside = Rect{shape.outer.left + 1, shape.outer.top + 1, shape.outer.right - 1,
                   shape.outer.bottom - 1};
   }

@@ -13,6 +13,7 @@ namespace kit {
 struct WindowSpec {
   Rect outer;           // frame included
   bool framed = true;
+  FrameChars frame = DoubleFrame;
   bool clear = true;    // clear the inside when it opens
   uint8_t frameAttr = 0x07;
   uint8_t titleAttr = 0x07;
@@ -24,9 +25,10 @@ struct WindowSpec {
 
 // A framed window, cleared when it opens.
 inline WindowSpec FramedWindow(Rect outer, uint8_t frameAttr, uint8_t titleAttr, uint8_t bodyAttr,
-                               std::string title = {}) {
+                               std::string title = {}, const FrameChars& frame = DoubleFrame) {
   WindowSpec shape;
   shape.outer = outer;
+  shape.frame = frame;
   shape.frameAttr = frameAttr;
   shape.titleAttr = titleAttr;
   shape.bodyAttr = bodyAttr;
@@ -46,7 +48,7 @@ class WindowStack {
   // Opens a window: saves what it covers (shadow included), the text window,
   // the cursor and the colours; draws it; the text window becomes its inside
   // (the whole area for a window without frame), in the body colour.
-  void Open(Screen& screen, const WindowSpec& shape, const FrameChars& frame);
+  void Open(Screen& screen, const WindowSpec& shape);
   // Restores the screen under the top window and what was saved with it.
   void EraseTop(Screen& screen);
   size_t Depth() const { return stack_.size(); }

@@ -1,7 +1,7 @@
 #include "menu/MenuCommands.h"
 
 #include "app/App.h"
-#include "app/Utilities.h"
+#include "ui/Utilities.h"
 #include "dos/File.h"
 #include "editor/GridDisplay.h"
 #include "menu/MenuFile.h"
@@ -16,19 +16,18 @@ bool SaveMenuUnder(App& app, const std::string& name) {
   if (error == 0) return true;
   // The menu stays in memory, unsaved, so that nothing the sysop did is lost.
   app.document.saved = false;
-  ShowErrorCode(app, error);
+  ShowErrorCode(app.kit, error);
   return false;
 }
 
 bool AskSaveMenu(App& app, std::string name, int x, int y) {
   if (name.empty() || app.document.saved) return true;
-  char answer = AskChoice(app, x, y, "Save menu " + name + " (Y/N)", "YyNn\x1b");
-  app.state.lastAnswer = answer;
+  char answer = AskChoice(app.kit, x, y, "Save menu " + name + " (Y/N)", YesNoEsc);
   if (answer == 27) return false;
   if (answer == 'Y' || answer == 'y') {
     if (Contains(name, "NONAME")) {
       name = "NONAME.MNU";
-      std::string typed = InputFileName(app, true, x, y, 25, "Save Name", name);
+      std::string typed = InputLine(app.kit, true, x, y, 25, "Save Name", name, FileNameInput);
       if (IsCancelled(typed)) return true;
       name = ForceExtension(typed, "MNU");
     }
@@ -40,8 +39,7 @@ bool AskSaveMenu(App& app, std::string name, int x, int y) {
 bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   MenuDocument& doc = app.document;
   doc.previousFileName = doc.fileName;
-  app.state.lastAnswer = ' ';
-  ChangeDirectory(app, app.bbs.menuPath);
+  ChangeDirectory(app.drives, app.bbs.menuPath);
 
   if (name.empty()) {
     doc.fileName = FileSelector(app, "*.MNU", true) + ".MNU";
@@ -52,7 +50,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
 
   bool loaded = false;
   if (doc.fileName != "!!!.MNU" && AskSaveMenu(app, doc.previousFileName, 15, 6)) {
-    ChangeDirectory(app, app.bbs.menuPath);
+    ChangeDirectory(app.drives, app.bbs.menuPath);
     ReadMenuFile(app);
     loaded = true;
     app.grid.lastDrawnTop = -1;

@@ -2,24 +2,33 @@
 
 #include <algorithm>
 
-#include "app/App.h"
-#include "app/Utilities.h"
 #include "kit/FieldEditor.h"
+#include "kit/Kit.h"
+#include "ui/Utilities.h"
 
 namespace kestrel {
 
-char AskChoice(App& app, int x, int y, std::string_view question, std::string_view keys,
+namespace {
+
+constexpr uint8_t QuestionAttr = 0x2F;  // white on green
+constexpr uint8_t BlueAttr = 0x1E;      // yellow on blue
+constexpr uint8_t FieldAttr = 0x1F;     // white on blue
+constexpr uint8_t MessageAttr = 0x4F;   // white on red
+
+}  // namespace
+
+char AskChoice(kit::Kit& kit, int x, int y, std::string_view question, std::string_view keys,
                ChoiceStyle style) {
-  kit::Kit& kit = app.kit;
-  kit.frame = style == ChoiceStyle::Standard ? kit::QuestionFrame : kit::DoubleFrame;
-  uint8_t attr = style == ChoiceStyle::Standard ? 0x2F : 0x1E;
-  HideMouse(app);
+  bool standard = style == ChoiceStyle::Standard;
+  uint8_t attr = standard ? QuestionAttr : BlueAttr;
+  HideMouse(kit);
   int right = x + static_cast<int>(question.size()) + 3;
   if (right > kit::ScreenColumns) {
     x = std::max(1, x - (right - kit::ScreenColumns));
     right = x + static_cast<int>(question.size()) + 3;
   }
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{x, y, right, y + 2}, attr, attr, attr));
+  kit.OpenWindow(kit::FramedWindow(kit::Rect{x, y, right, y + 2}, attr, attr, attr, {},
+                                   standard ? kit::QuestionFrame : kit::DoubleFrame));
   kit.screen.SetWindow(kit::WholeScreen);
   std::string line = " " + std::string(question) + " ";
   kit.screen.FastWrite(x + 1, y + 1, line, attr);
@@ -34,64 +43,54 @@ char AskChoice(App& app, int x, int y, std::string_view question, std::string_vi
     }
   }
   kit.EraseTopWindow();
-  ShowMouse(app);
+  ShowMouse(kit);
   return answer;
 }
 
-std::string InputLine(App& app, bool closeAfter, int x, int y, int width, std::string_view title,
-                      std::string_view initial) {
-  kit::Kit& kit = app.kit;
-  kit.frame = kit::DoubleFrame;
-  HideMouse(app);
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{x, y, x + width + 3, y + 2}, 0x1E, 0x1E, 0x1E,
+std::string InputLine(kit::Kit& kit, bool closeAfter, int x, int y, int width, std::string_view title,
+                      std::string_view initial, InputStyle style) {
+  HideMouse(kit);
+  kit.OpenWindow(kit::FramedWindow(kit::Rect{x, y, x + width + 3, y + 2}, BlueAttr, BlueAttr, BlueAttr,
                                    " " + std::string(title) + " "));
   kit.screen.SetWindow(kit::WholeScreen);
 
-  kit.fieldOptions.cursorAtStart = true;
-  kit.fieldOptions.visibleWidth = width;
+  kit::FieldOptions options;
+  options.forceUpper = style.upper;
+  options.firstKeyReplaces = true;
+  options.cursorAtStart = true;
+  options.visibleWidth = width;
+  options.trim = style.trim;
   std::string text(initial);
-  bool accepted = kit::EditString(kit, y + 1, x + 2, "", 75, text, kit::FieldColours{0x1F, 0x1F, 0x1F});
-  kit.fieldOptions.cursorAtStart = false;
+  bool accepted = kit::EditString(kit, y + 1, x + 2, "", 75, text,
+                                  kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}, options);
 
   if (closeAfter) {
     kit.EraseTopWindow();
-    ShowMouse(app);
+    ShowMouse(kit);
   }
   return accepted ? text : CancelText;
 }
 
-std::string InputFileName(App& app, bool closeAfter, int x, int y, int width, std::string_view title,
-                          std::string_view initial) {
-  bool upper = app.kit.fieldOptions.forceUpper;
-  app.kit.fieldOptions.forceUpper = true;
-  std::string answer = InputLine(app, closeAfter, x, y, width, title, initial);
-  app.kit.fieldOptions.forceUpper = upper;
-  return answer;
-}
-
-void ShowErrorCode(App& app, int errorNumber) {
-  kit::Kit& kit = app.kit;
-  std::string text = " Error Code : " + std::to_string(errorNumber) + " ";
+void ShowMessage(kit::Kit& kit, std::string_view message) {
+  std::string text = " " + std::string(message.substr(0, kit::ScreenColumns - 4)) + " ";
   int width = static_cast<int>(text.size()) + 2;
   int left = (kit::ScreenColumns - width) / 2 + 1;
-  kit.frame = kit::DoubleFrame;
-  HideMouse(app);
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{left, 11, left + width - 1, 13}, 0x4F, 0x4F, 0x4F));
+  HideMouse(kit);
+  kit.OpenWindow(kit::FramedWindow(kit::Rect{left, 11, left + width - 1, 13}, MessageAttr, MessageAttr,
+                                   MessageAttr));
   kit.screen.SetWindow(kit::WholeScreen);
-  kit.screen.FastWrite(left + 1, 12, text, 0x4F);
+  kit.screen.FastWrite(left + 1, 12, text, MessageAttr);
   kit::CursorShape shape = kit.screen.GetCursorShape();
   kit.screen.SetCursorShape(kit::CursorShape::Hidden);
-  DrainMouseClicks(app);
-  for (;;) {
-    kit.WaitForInput();
-    if (kit.KeyPressed()) break;
-    if (kit.mouse.present && (kit.mouse.TakePresses(kit::MouseButton::Left) + kit.mouse.TakePresses(kit::MouseButton::Right)) > 0)
-      break;
-  }
+  WaitForKeyOrClick(kit);
   kit.DiscardKeys();
   kit.screen.SetCursorShape(shape);
   kit.EraseTopWindow();
-  ShowMouse(app);
+  ShowMouse(kit);
+}
+
+void ShowErrorCode(kit::Kit& kit, int errorNumber) {
+  ShowMessage(kit, "Error Code : " + std::to_string(errorNumber));
 }
 
 }  // namespace kestrel

@@ -95,7 +95,6 @@ TEST(MainMenu, ChoosingTheSwitchRelabelsTheOpenList) {
 TEST(SecurityLevel, RefusesLevelsAbove64000AndEscKeepsTheLevel) {
   BareApp t;
   t.app->state.simulationLevel = 100;
-  t.kit->fieldOptions.firstKeyReplaces = true;  // as the main loop sets it
   t.console.Then([&] {
     EXPECT_TRUE(ScreenHas(t, " Sec. Level "));
     EXPECT_EQ(t.Text(39, 9, 1), "╔");

@@ -17,7 +17,6 @@ struct SetupFixture : DemoApp {
   SetupFixture() {
     BuildMainMenu(app);
     ReadConfiguration(app);
-    kit.fieldOptions.firstKeyReplaces = true;  // as the main loop sets it
   }
   std::string Text(int col, int row, int length) { return kit::Cp437ToUtf8(kit.screen.Text(col, row, length)); }
   std::string LabelOf(int code) { return testing_support::LabelOf(app.mainMenu, code); }

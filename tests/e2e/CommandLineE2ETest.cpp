@@ -43,7 +43,9 @@ TEST(CommandLineE2E, HelpVersionAndUsageErrors) {
     EXPECT_EQ(o.status, c.status) << c.arguments;
     EXPECT_NE(o.output.find(c.shown), std::string::npos) << c.arguments << ": " << o.output;
     // A usage error is one line.
-    if (c.status == 2) EXPECT_EQ(o.output.find('\n'), o.output.size() - 1) << o.output;
+    if (c.status == 2) {
+      EXPECT_EQ(o.output.find('\n'), o.output.size() - 1) << o.output;
+    }
   }
 }
 

@@ -110,12 +110,11 @@ TEST(FieldEditor, OptionsAndKeysGiveTheText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f;
-    f.kit->fieldOptions = c.options;
     f.Script(c.keys);
     std::string text = c.initial;
     bool accepted = false;
     try {
-      accepted = kit::EditString(*f.kit, Row, Col, Prompt, c.maxLength, text, Colours);
+      accepted = kit::EditString(*f.kit, Row, Col, Prompt, c.maxLength, text, Colours, c.options);
     } catch (const testing_support::ScriptRanDry&) {
       ADD_FAILURE() << "the field waited for more keys";
       continue;
@@ -152,11 +151,11 @@ TEST(FieldEditor, MouseButtons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f(true);
-    f.kit->fieldOptions.mouse = c.mouseOption;
-    f.kit->fieldOptions.visibleWidth = 0;
+    kit::FieldOptions options;
+    options.mouse = c.mouseOption;
     f.Script(c.keys);
     std::string text = "abcdef";
-    EXPECT_EQ(kit::EditString(*f.kit, Row, Col, Prompt, 10, text, Colours), c.accepted);
+    EXPECT_EQ(kit::EditString(*f.kit, Row, Col, Prompt, 10, text, Colours, options), c.accepted);
     EXPECT_EQ(text, c.result);
   }
 }
@@ -210,12 +209,12 @@ TEST(FieldEditor, NumberFieldKeepsItsLimits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f;
-    f.kit->fieldOptions.firstKeyReplaces = true;
     f.Script(c.keys);
     long value = c.initial;
     bool accepted = false;
     try {
-      accepted = kit::EditNumber(*f.kit, Row, Col, Prompt, c.width, c.min, c.max, value, Colours);
+      accepted = kit::EditNumber(*f.kit, Row, Col, Prompt, c.width, c.min, c.max, value, Colours,
+                                 kit::FieldOptions{.firstKeyReplaces = true});
     } catch (const testing_support::ScriptRanDry&) {
       ADD_FAILURE() << "the field waited for more keys";
       continue;
@@ -243,11 +242,12 @@ TEST(FieldEditor, NumberFieldWithCursorAtStartAppendsWithoutReplace) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.kit->fieldOptions.cursorAtStart = c.cursorAtStart;
-    f.kit->fieldOptions.firstKeyReplaces = c.firstKeyReplaces;
+    kit::FieldOptions options;
+    options.cursorAtStart = c.cursorAtStart;
+    options.firstKeyReplaces = c.firstKeyReplaces;
     f.Script(c.keys);
     long value = 5;
-    EXPECT_TRUE(kit::EditNumber(*f.kit, Row, Col, "", 5, 0, 64000, value, Colours));
+    EXPECT_TRUE(kit::EditNumber(*f.kit, Row, Col, "", 5, 0, 64000, value, Colours, options));
     EXPECT_EQ(value, c.value) << c.keys << " start " << c.cursorAtStart << " replace " << c.firstKeyReplaces;
   }
 }

@@ -77,7 +77,7 @@ TEST(WindowStack, ErasingRestoresEveryCellAndTheTextState) {
     for (const kit::WindowSpec& shape : c.windows) {
       before.push_back(screen.Cells());
       states.push_back(StateOf(screen));
-      stack.Open(screen, shape, kit::DoubleFrame);
+      stack.Open(screen, shape);
       screen.Write("some output that wraps and scrolls inside the window");
       screen.SetCursorShape(kit::CursorShape::Normal);
       EXPECT_NE(screen.Cells(), before.back());
@@ -96,7 +96,9 @@ TEST(WindowStack, ShadowDarkensOneColumnRightAndOneRowBelow) {
   kit::Screen screen = RandomScreen(7);
   kit::Screen original = screen;
   kit::WindowStack stack;
-  stack.Open(screen, Shape({60, 20, 79, 24}, true, true), kit::SingleFrame);
+  kit::WindowSpec shape = Shape({60, 20, 79, 24}, true, true);
+  shape.frame = kit::SingleFrame;
+  stack.Open(screen, shape);
   for (int row = 19; row <= 25; ++row) {
     for (int col = 59; col <= 80; ++col) {
       bool inside = col <= 79 && row <= 24 && col >= 60 && row >= 20;
@@ -119,10 +121,12 @@ TEST(WindowStack, AFrameWithNothingInsideTouchesNothingElse) {
     kit::Screen screen = RandomScreen(7);
     kit::Screen::CellArray before = screen.Cells();
     kit::WindowStack stack;
-    stack.Open(screen, Shape(outer, true, false), kit::DoubleFrame);
+    stack.Open(screen, Shape(outer, true, false));
     for (int row = 1; row <= kit::ScreenRows; ++row)
       for (int col = 1; col <= kit::ScreenColumns; ++col)
-        if (!outer.Contains(col, row)) ASSERT_EQ(screen.Get(col, row), before[(row - 1) * 80 + col - 1]);
+        if (!outer.Contains(col, row)) {
+          ASSERT_EQ(screen.Get(col, row), before[(row - 1) * 80 + col - 1]);
+        }
     stack.EraseTop(screen);
     EXPECT_EQ(screen.Cells(), before);
   }

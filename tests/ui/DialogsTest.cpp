@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/BareApp.h"
+#include "kit/FieldEditor.h"
 #include "ui/Dialogs.h"
 
 using namespace kestrel;
@@ -22,7 +23,7 @@ TEST(AskChoice, AcceptsOnlyItsKeysAndReturnsThemAsTyped) {
     BareApp t(true);
     for (kit::Key k : c.typed) t.console.Key(k);
     t.console.Click(40, 11);  // mouse buttons are not read
-    EXPECT_EQ(AskChoice(*t.app, 34, 10, "Are you sure ? (Y/N)", c.keys), c.expected);
+    EXPECT_EQ(AskChoice(*t.kit, 34, 10, "Are you sure ? (Y/N)", c.keys), c.expected);
   }
 }
 
@@ -40,7 +41,7 @@ TEST(AskChoice, WindowGeometryFramesAndRestore) {
     EXPECT_EQ(t.Text(58, 10, 1), ".");  // nothing beyond column 57
   });
   t.console.Type("N");
-  AskChoice(*t.app, 34, 10, "Are you sure ? (Y/N)", "YyNn\x1b");
+  AskChoice(*t.kit, 34, 10, "Are you sure ? (Y/N)", "YyNn\x1b");
   EXPECT_EQ(t.Screen().Cells(), before.Cells());
 }
 
@@ -50,7 +51,7 @@ TEST(AskChoice, BlueStyleUsesTheDoubleFrame) {
     EXPECT_EQ(t.Text(34, 11, 1), "╔");
     EXPECT_EQ(t.Screen().Get(35, 12).attr, 0x1E);
   }).Type("n");
-  AskChoice(*t.app, 34, 11, "Upcase Sensitive (N/y)", "YyNn", ChoiceStyle::Blue);
+  AskChoice(*t.kit, 34, 11, "Upcase Sensitive (N/y)", "YyNn", ChoiceStyle::Blue);
 }
 
 TEST(AskChoice, AWindowThatWouldPassColumn80MovesLeft) {
@@ -63,7 +64,7 @@ TEST(AskChoice, AWindowThatWouldPassColumn80MovesLeft) {
     EXPECT_EQ(t.Text(left, 15, 1), "╒");
     EXPECT_EQ(t.Text(left + 2, 16, static_cast<int>(question.size())), question);
   }).Type("n");
-  AskChoice(*t.app, 40, 15, question, "YyNn\x1b");
+  AskChoice(*t.kit, 40, 15, question, "YyNn\x1b");
 }
 
 TEST(InputLine, GeometryAndResults) {
@@ -78,16 +79,14 @@ TEST(InputLine, GeometryAndResults) {
     EXPECT_EQ(t.Screen().Get(10, 8).attr, 0x1E);
   });
   t.console.Type("WORK\r");
-  t.kit->fieldOptions.firstKeyReplaces = true;
-  EXPECT_EQ(InputLine(*t.app, true, 10, 8, 25, "Save Name", "NONAME.MNU"), "WORK");
+  EXPECT_EQ(InputLine(*t.kit, true, 10, 8, 25, "Save Name", "NONAME.MNU"), "WORK");
 
   t.console.Type("ABC\x1b");
-  EXPECT_EQ(InputLine(*t.app, true, 10, 8, 25, "Save Name", "X"), CancelText);
+  EXPECT_EQ(InputLine(*t.kit, true, 10, 8, 25, "Save Name", "X"), CancelText);
 
   // Enter on an emptied field gives the empty text.
-  t.kit->fieldOptions.firstKeyReplaces = false;
   t.console.Ext(kit::scan::End).Type("\b\b\r");
-  EXPECT_EQ(InputLine(*t.app, true, 10, 8, 25, "Name", "AB"), "");
+  EXPECT_EQ(InputLine(*t.kit, true, 10, 8, 25, "Name", "AB"), "");
 }
 
 TEST(InputLine, LongTextsScrollInTheVisibleWidth) {
@@ -98,25 +97,39 @@ TEST(InputLine, LongTextsScrollInTheVisibleWidth) {
     // the last characters are in view
     EXPECT_NE(t.Text(12, 9, 25).find('Z'), std::string::npos);
   }).Enter();
-  EXPECT_EQ(InputLine(*t.app, true, 10, 8, 25, "Name", longText), longText);
+  EXPECT_EQ(InputLine(*t.kit, true, 10, 8, 25, "Name", longText), longText);
 }
 
 TEST(InputLine, StaysOpenUntilTheCallerErasesIt) {
   BareApp t;
   kit::Screen before = t.Screen();
   t.console.Type("\r");
-  InputFileName(*t.app, false, 15, 15, 25, " Copy File Name ", "");
+  InputLine(*t.kit, false, 15, 15, 25, " Copy File Name ", "", FileNameInput);
   EXPECT_EQ(t.Text(15, 15, 1), "╔");
   t.console.Then([&] { EXPECT_EQ(t.Text(15, 15, 1), "╔"); }).Type("n");
-  AskChoice(*t.app, 20, 17, "File Exist.Overwrite ? (Y/N)", "YyNn\x1b");
+  AskChoice(*t.kit, 20, 17, "File Exist.Overwrite ? (Y/N)", "YyNn\x1b");
   t.kit->EraseTopWindow();
   EXPECT_EQ(t.Screen().Cells(), before.Cells());
 }
 
-TEST(InputFileName, TurnsLettersToCapitals) {
+TEST(InputLine, FileNamesAreTypedInCapitals) {
   BareApp t;
   t.console.Type("newmenu\r");
-  t.kit->fieldOptions.firstKeyReplaces = true;
-  EXPECT_EQ(InputFileName(*t.app, true, 7, 15, 25, "Save Name", "NONAME.MNU"), "NEWMENU");
-  EXPECT_FALSE(t.kit->fieldOptions.forceUpper);
+  EXPECT_EQ(InputLine(*t.kit, true, 7, 15, 25, "Save Name", "NONAME.MNU", FileNameInput), "NEWMENU");
+}
+
+TEST(InputLine, LeavesNoOptionSetForTheNextField) {
+  BareApp t;
+  t.console.Type("newmenu\r");
+  InputLine(*t.kit, true, 7, 15, 10, "Save Name", "", FileNameInput);
+  // A plain field afterwards shows its whole length and keeps small letters.
+  std::string text(20, 'a');
+  t.console.Ext(kit::scan::End).Type("b").Then([&] {
+    EXPECT_EQ(t.Text(1, 3, 20), std::string(20, 'a'));
+    EXPECT_EQ(t.Text(21, 3, 1), " ");
+  }).Enter();
+  EXPECT_TRUE(kit::EditString(*t.kit, 3, 1, "", 20, text, kit::FieldColours{}));
+  EXPECT_EQ(text, std::string(20, 'a'));
+  t.console.Type("small\r");
+  EXPECT_EQ(InputLine(*t.kit, true, 7, 15, 25, "Prompt", ""), "small");
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Utilities.h"
+#include "ui/Utilities.h"
 
 using namespace kestrel;
 

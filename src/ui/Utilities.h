@@ -1,14 +1,21 @@
-// Small operations that nearly every part of Kestrel uses.
+// Small operations that nearly every part of Kestrel uses: texts and names,
+// the current directory, the cursor, the colours and the mouse pointer.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+namespace dos {
+class Drives;
+}
+namespace kit {
+class Kit;
+}
+
 namespace kestrel {
 
-struct App;
-
+// Every ASCII letter in capitals.
 std::string UpperCase(std::string_view text);
 // Everything from the name's first dot is replaced by "." and the extension.
 std::string ForceExtension(std::string_view name, std::string_view extension);
@@ -16,20 +23,25 @@ std::string ForceExtension(std::string_view name, std::string_view extension);
 std::string JoinPath(std::string_view first, std::string_view second);
 // Decimal digits right-aligned in width columns (width 0: the digits alone).
 std::string NumberText(unsigned value, int width);
-// Position (from 1) of needle in text, 0 when absent.
+// Position (from 1) of needle in text, 0 when absent; without case the two
+// are compared in capitals, accented letters of code page 437 included.
 int FindText(std::string_view needle, std::string_view text, bool caseSensitive);
 bool Contains(std::string_view text, std::string_view part);
 
 // Makes the path current (its drive first); 0 or the error number. An
 // empty path changes nothing.
-int ChangeDirectory(App& app, std::string_view path);
-void SetTextColours(App& app, int foreground, int background);
+int ChangeDirectory(dos::Drives& drives, std::string_view path);
+void SetTextColours(kit::Kit& kit, int foreground, int background);
 // First line 32 hides the cursor; 6 and 7 give the normal one.
-void SetCursorLines(App& app, int first, int last);
-void ShowMouse(App& app);
-void HideMouse(App& app);
+void SetCursorLines(kit::Kit& kit, int first, int last);
+void ShowMouse(kit::Kit& kit);
+void HideMouse(kit::Kit& kit);
 // Forgets button presses that arrived so far, so that no stale click
 // reaches the next dialog.
-void DrainMouseClicks(App& app);
+void DrainMouseClicks(kit::Kit& kit);
+// Waits until a key is waiting or a mouse button is pressed. A key stays to
+// be read; a click is used up once the buttons are up again, so that it
+// does not reach what lies beneath.
+void WaitForKeyOrClick(kit::Kit& kit);
 
 }  // namespace kestrel

@@ -1,0 +1,101 @@
+#include "ui/Utilities.h"
+
+#include "dos/AsciiCase.h"
+#include "dos/Drives.h"
+#include "kit/CharCase.h"
+#include "kit/Kit.h"
+
+namespace kestrel {
+
+std::string UpperCase(std::string_view text) { return dos::AsciiUpper(text); }
+
+std::string ForceExtension(std::string_view name, std::string_view extension) {
+  std::string out(name.substr(0, name.find('.')));
+  out += '.';
+  out += extension;
+  return out;
+}
+
+std::string JoinPath(std::string_view first, std::string_view second) {
+  std::string out(first);
+  out += second;
+  size_t pair = out.find("\\\\");
+  if (pair != std::string::npos) out.erase(pair, 1);
+  return out;
+}
+
+std::string NumberText(unsigned value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), ' ');
+  return digits;
+}
+
+int FindText(std::string_view needle, std::string_view text, bool caseSensitive) {
+  size_t at = caseSensitive ? text.find(needle)
+                            : kit::UpCase437(std::string(text)).find(kit::UpCase437(std::string(needle)));
+  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+int ChangeDirectory(dos::Drives& drives, std::string_view path) {
+  if (path.empty()) return 0;
+  return drives.ChangeDirectory(path);
+}
+
+void SetTextColours(kit::Kit& kit, int foreground, int background) {
+  kit.screen.SetColours(foreground, background & 0x07);
+}
+
+void SetCursorLines(kit::Kit& kit, int first, int) {
+  kit.screen.SetCursorShape(first >= 32 ? kit::CursorShape::Hidden : kit::CursorShape::Normal);
+}
+
+void ShowMouse(kit::Kit& kit) {
+  if (kit.mouse.present) kit.mouse.Show();
+}
+
+void HideMouse(kit::Kit& kit) {
+  if (kit.mouse.present) kit.mouse.Hide();
+}
+
+void DrainMouseClicks(kit::Kit& kit) {
+  if (!kit.mouse.present) return;
+  while (kit.mouse.TakePresses(kit::MouseButton::Right) + kit.mouse.TakePresses(kit::MouseButton::Left) > 0) {
+  }
+}
+
+namespace {
+
+constexpr kit::MouseButton Buttons[] = {kit::MouseButton::Left, kit::MouseButton::Right,
+                                        kit::MouseButton::Middle};
+
+int TakeAllPresses(kit::Mouse& mouse) {
+  int presses = 0;
+  for (kit::MouseButton b : Buttons) presses += mouse.TakePresses(b);
+  return presses;
+}
+
+}  // namespace
+
+void WaitForKeyOrClick(kit::Kit& kit) {
+  kit::Mouse& mouse = kit.mouse;
+  // Presses counted before the wait began are not meant for it.
+  TakeAllPresses(mouse);
+  for (;;) {
+    if (mouse.present && TakeAllPresses(mouse) > 0) {
+      // The click ends here: it must not reach what lies beneath once the
+      // buttons are up again.
+      while (mouse.Buttons() != 0) kit.WaitForInput();
+      TakeAllPresses(mouse);
+      for (kit::MouseButton b : Buttons) mouse.TakeReleases(b);
+      return;
+    }
+    if (kit.KeyPressed()) return;
+    kit.WaitForInput();
+  }
+}
+
+}  // namespace kestrel
