@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/CurrentMenu.h"
 #include "app/Dispatch.h"
 #include "app/HelpScreens.h"
 #include "app/MainMenu.h"
@@ -14,7 +15,6 @@
 #include "editor/GridDisplay.h"
 #include "global/GlobalCommands.h"
 #include "menu/MenuCommands.h"
-#include "menu/MenuFile.h"
 #include "menu/TypePicker.h"
 #include "text/TextScreen.h"
 #include "ui/Dialogs.h"
@@ -81,7 +81,7 @@ void StartUp(App& app) {
   SetTextColours(app.kit, 15, 0);
   SetCursorLines(app.kit, 32, 0);
   app.document.previousFileName.clear();
-  ClearMenu(app);
+  ClearCurrentMenu(app);
   kit.screen.SetWindow(kit::WholeScreen);
   app.grid.currentRow = 1;
   app.grid.topRow = 1;

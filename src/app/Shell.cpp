@@ -13,7 +13,7 @@ void RunShell(App& app) {
   kit.screen.Write("Type EXIT to return to Kestrel");
   kit.screen.NewLine();
   SetCursorLines(app.kit, 6, 7);
-  RunChild(app, "");
+  RunChild(app.kit, app.drives, "");
   kit.DiscardKeys();
   kit.EraseTopWindow();
   SetCursorLines(app.kit, 32, 0);

@@ -4,21 +4,12 @@
 #include "ui/Utilities.h"
 #include "dos/File.h"
 #include "editor/GridDisplay.h"
-#include "menu/MenuFile.h"
+#include "app/CurrentMenu.h"
+#include "app/Termination.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSelector.h"
 
 namespace kestrel {
-
-bool SaveMenuUnder(App& app, const std::string& name) {
-  app.document.saved = true;
-  int error = WriteMenuFile(app, name);
-  if (error == 0) return true;
-  // The menu stays in memory, unsaved, so that nothing the sysop did is lost.
-  app.document.saved = false;
-  ShowErrorCode(app.kit, error);
-  return false;
-}
 
 bool AskSaveMenu(App& app, std::string name, int x, int y) {
   if (name.empty() || app.document.saved) return true;
@@ -42,7 +33,8 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   ChangeDirectory(app.drives, app.bbs.menuPath);
 
   if (name.empty()) {
-    doc.fileName = FileSelector(app, "*.MNU", true) + ".MNU";
+    std::optional<FileSelection> chosen = FileSelector(app.kit, app.drives, "*.MNU", true);
+    doc.fileName = chosen ? chosen->name + ".MNU" : "!!!.MNU";
   } else {
     doc.fileName = UpperCase(ForceExtension(name, "MNU"));
     if (!dos::FileExists(app.drives, doc.fileName)) doc.fileName = "!!!.MNU";
@@ -51,7 +43,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   bool loaded = false;
   if (doc.fileName != "!!!.MNU" && AskSaveMenu(app, doc.previousFileName, 15, 6)) {
     ChangeDirectory(app.drives, app.bbs.menuPath);
-    ReadMenuFile(app);
+    Check(ReadCurrentMenu(app, doc.fileName));
     loaded = true;
     app.grid.lastDrawnTop = -1;
     if (fromBar) app.mainMenu.Erase(app.kit);

@@ -14,9 +14,6 @@ bool AskSaveMenu(App& app, std::string name, int x, int y);
 // Loads a menu chosen in the file selector (empty name) or named by the
 // caller; true when a menu was loaded.
 bool LoadMenu(App& app, bool fromBar, const std::string& name);
-// Saves the menu under name: saved becomes true unless the write fails,
-// which is shown with its error number and leaves the menu unsaved.
-bool SaveMenuUnder(App& app, const std::string& name);
 
 void LoadCommand(App& app);
 void ViewTextCommand(App& app);

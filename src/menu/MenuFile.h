@@ -1,31 +1,32 @@
-// Moving the menu between its .MNU file and the document (with the text
-// screen), and the values of a new menu.
+// Reading and writing .MNU files as values, and the values of a new menu.
+// Nothing here changes the current directory, touches the screen or ends
+// Kestrel: failures come back as DOS error numbers for the caller to judge.
 #pragma once
 
-#include <string>
+#include <string_view>
+
+#include "menu/MenuRecord.h"
+
+namespace dos {
+class Drives;
+}
 
 namespace kestrel {
 
-struct App;
+// Reads the header and up to 50 entries of the file at path into menu:
+// entries 1 to n and entryCount = n; later records and a final part-record
+// are not read, the slots after n are left as they are. A file without one
+// whole record reads as a new, empty menu. 0, or the DOS error number with
+// menu untouched.
+int ReadMenuFile(const dos::Drives& drives, std::string_view path, MenuDocument& menu);
 
-// Reads the file named by the document's fileName, relative to the current
-// DOS directory: the header and up to 50 entries (later records and a
-// final part-record are not read), then the display texts into the text
-// screen. Slots after the entry count become free, keeping their colours.
-// A file without one whole record reads as a new empty menu. A failure
-// ends Kestrel with its error number.
-void ReadMenuFile(App& app);
-
-// Folds the text screen back into the entries and writes the header and
-// entries 1 to entryCount to the named file in the menu directory (the
-// current directory when that cannot be entered). The old file is replaced
-// only once the new one is complete. 0, or the DOS error number: a failed
-// save does not end Kestrel; the caller reports it.
-int WriteMenuFile(App& app, const std::string& name);
+// Writes the header and entries 1 to entryCount to path, replacing an old
+// file only once the new one is complete. 0 or the DOS error number.
+int WriteMenuFile(const dos::Drives& drives, std::string_view path, const MenuDocument& menu);
 
 // The new-menu values: no entries, free slots in 7 on 0, the header's
-// prompt "Command : ", empty text lines and text file names, the grid on
-// row 1. fileName and saved are the caller's.
-void ClearMenu(App& app);
+// prompt "Command : ", no previous file name. fileName and saved are the
+// caller's.
+void ClearMenu(MenuDocument& menu);
 
 }  // namespace kestrel

@@ -21,6 +21,12 @@ void ClearTextLines(TextScreen& screen) {
   for (int k = 1; k <= LineCount; ++k) screen.Line(k) = TextLine{};
 }
 
+void ClearTextScreen(TextScreen& screen) {
+  ClearTextLines(screen);
+  screen.textFileName.clear();
+  screen.colourFileName.clear();
+}
+
 int LastUsedLine(const TextScreen& screen) {
   for (int k = LineCount; k >= 1; --k)
     if (!screen.Line(k).text.empty()) return k;

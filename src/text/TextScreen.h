@@ -27,6 +27,8 @@ struct MenuDocument;
 
 // Every line empty with colours 7 on 0.
 void ClearTextLines(TextScreen& screen);
+// The lines cleared and both file names forgotten, as for a new menu.
+void ClearTextScreen(TextScreen& screen);
 // The last line whose text is not empty, from line 50 down; 1 when none.
 int LastUsedLine(const TextScreen& screen);
 // Entries' display texts into the lines, after a menu was read.

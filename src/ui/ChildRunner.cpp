@@ -1,15 +1,15 @@
 #include "ui/ChildRunner.h"
 
-#include "app/App.h"
 #include "dos/ChildProgram.h"
+#include "kit/Kit.h"
 
 namespace kestrel {
 
-int RunChild(App& app, std::string_view commandLine) {
-  app.kit.Present();
-  app.kit.backend.Suspend();
-  int status = dos::RunChildProgram(app.drives, commandLine);
-  app.kit.backend.Resume();
+int RunChild(kit::Kit& kit, const dos::Drives& drives, std::string_view commandLine) {
+  kit.Present();
+  kit.backend.Suspend();
+  int status = dos::RunChildProgram(drives, commandLine);
+  kit.backend.Resume();
   return status;
 }
 

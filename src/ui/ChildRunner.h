@@ -3,11 +3,16 @@
 
 #include <string_view>
 
+namespace dos {
+class Drives;
+}
+namespace kit {
+class Kit;
+}
+
 namespace kestrel {
 
-struct App;
-
 // The processor alone for an empty line. The screen is redrawn whole after.
-int RunChild(App& app, std::string_view commandLine);
+int RunChild(kit::Kit& kit, const dos::Drives& drives, std::string_view commandLine);
 
 }  // namespace kestrel

@@ -40,6 +40,14 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+std::string PathIn(std::string_view directory, std::string_view name) {
+  bool absolute = (name.size() >= 2 && name[1] == ':') || (!name.empty() && name[0] == '\\');
+  if (absolute || directory.empty()) return std::string(name);
+  std::string path(directory);
+  if (path.back() != '\\' && path.back() != ':') path += '\\';
+  return path + std::string(name);
+}
+
 int ChangeDirectory(dos::Drives& drives, std::string_view path) {
   if (path.empty()) return 0;
   return drives.ChangeDirectory(path);

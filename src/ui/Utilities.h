@@ -27,6 +27,9 @@ std::string NumberText(unsigned value, int width);
 // are compared in capitals, accented letters of code page 437 included.
 int FindText(std::string_view needle, std::string_view text, bool caseSensitive);
 bool Contains(std::string_view text, std::string_view part);
+// A file name in a directory: the name itself when it has a drive or starts
+// at a root, or when the directory is empty (the current one).
+std::string PathIn(std::string_view directory, std::string_view name);
 
 // Makes the path current (its drive first); 0 or the error number. An
 // empty path changes nothing.

@@ -10,7 +10,7 @@
 
 #include "config/ReadBbsConfiguration.h"
 #include "config/SettingsFile.h"
-#include "menu/MenuFile.h"
+#include "text/MenuText.h"
 #include "support/DemoApp.h"
 
 namespace kestrel {
@@ -29,7 +29,7 @@ class DemoBbsTest : public ::testing::Test {
   }
   void Load(const std::string& name) {
     app.document.fileName = name;
-    ReadMenuFile(app);
+    ASSERT_EQ(ReadMenu(app.drives, name, app.document, app.textScreen), 0);
   }
   std::string FirstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
 

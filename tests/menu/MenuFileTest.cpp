@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Termination.h"
+#include "app/CurrentMenu.h"
 #include "menu/MenuFile.h"
+#include "text/MenuText.h"
 #include "support/DemoApp.h"
 #include "support/MenuBytes.h"
 
@@ -30,7 +31,10 @@ class MenuFileTest : public ::testing::Test {
   }
   void Read(const std::string& name) {
     app.document.fileName = name;
-    ReadMenuFile(app);
+    ASSERT_EQ(ReadCurrentMenu(app, name), 0);
+  }
+  int Write(const std::string& name) {
+    return kestrel::WriteMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
   }
   std::vector<uint8_t> Bytes(const std::string& name) {
     return demo.bbs.ReadBytes(demo.bbs.menus / name);
@@ -88,7 +92,7 @@ TEST_F(MenuFileTest, UnchangedMenuWritesBackEveryMeaningfulByte) {
   WriteMenu("KEEP.MNU", original);
 
   Read("KEEP.MNU");
-  ASSERT_EQ(WriteMenuFile(app, "KEEP.MNU"), 0);
+  ASSERT_EQ(Write("KEEP.MNU"), 0);
 
   std::vector<uint8_t> written = Bytes("KEEP.MNU");
   ASSERT_EQ(written.size(), original.size());
@@ -104,7 +108,7 @@ TEST_F(MenuFileTest, DemoMenusWriteBackByteForByte) {
     SCOPED_TRACE(name);
     std::vector<uint8_t> original = Bytes(name);
     Read(name);
-    ASSERT_EQ(WriteMenuFile(app, "COPY.MNU"), 0);
+    ASSERT_EQ(Write("COPY.MNU"), 0);
     EXPECT_EQ(Bytes("COPY.MNU"), original);
   }
 }
@@ -115,7 +119,7 @@ TEST_F(MenuFileTest, SixtyRecordsLoadFiftyEntriesAndSaveFiftyOneRecords) {
   Read("BIG.MNU");
   EXPECT_EQ(app.document.entryCount, 50);
   EXPECT_EQ(app.document.Entry(50), entries[49]);
-  ASSERT_EQ(WriteMenuFile(app, "BIG.MNU"), 0);
+  ASSERT_EQ(Write("BIG.MNU"), 0);
   EXPECT_EQ(Bytes("BIG.MNU").size(), 51u * RecordSize);
 }
 
@@ -167,7 +171,7 @@ TEST_F(MenuFileTest, TrailingTextEntriesComeBackAsFreeSlotsWithTheirText) {
   EXPECT_EQ(app.textScreen.Line(2), (TextLine{"a text line", 13, 0}));
   EXPECT_EQ(app.textScreen.Line(3).text, "free slot text");
 
-  ASSERT_EQ(WriteMenuFile(app, "TAIL.MNU"), 0);
+  ASSERT_EQ(Write("TAIL.MNU"), 0);
   std::vector<uint8_t> written = Bytes("TAIL.MNU");
   ASSERT_EQ(written.size(), 4u * RecordSize);
   MenuEntry second = EntryOfRecord(written, 2);
@@ -183,7 +187,7 @@ TEST_F(MenuFileTest, NoLineEntriesAtTheEndAreWrittenAsNoLineAgain) {
   WriteMenu("JOIN.MNU", MenuFileBytes(MenuHeader{}, entries));
   Read("JOIN.MNU");
   EXPECT_EQ(app.document.entryCount, 5);
-  ASSERT_EQ(WriteMenuFile(app, "JOIN.MNU"), 0);
+  ASSERT_EQ(Write("JOIN.MNU"), 0);
   std::vector<uint8_t> written = Bytes("JOIN.MNU");
   ASSERT_EQ(written.size(), 6u * RecordSize);
   const char* displays[] = {"A", "B;", ";", "C", ";"};
@@ -191,8 +195,8 @@ TEST_F(MenuFileTest, NoLineEntriesAtTheEndAreWrittenAsNoLineAgain) {
 }
 
 TEST_F(MenuFileTest, EmptyMenuSavesHeaderAndOneFreeEntryAndReadsBackEmpty) {
-  ClearMenu(app);
-  ASSERT_EQ(WriteMenuFile(app, "NEW.MNU"), 0);
+  ClearCurrentMenu(app);
+  ASSERT_EQ(Write("NEW.MNU"), 0);
   std::vector<uint8_t> written = Bytes("NEW.MNU");
   ASSERT_EQ(written.size(), 2u * RecordSize);
   MenuEntry only = EntryOfRecord(written, 1);
@@ -221,9 +225,9 @@ TEST_F(MenuFileTest, ShorterMenuLeavesNoTraceOfTheLongerOneButColours) {
 }
 
 TEST_F(MenuFileTest, WriteGoesToTheMenuDirectory) {
-  ClearMenu(app);
+  ClearCurrentMenu(app);
   ASSERT_EQ(app.drives.ChangeDirectory("C:\\RA"), 0);
-  ASSERT_EQ(WriteMenuFile(app, "WHERE.MNU"), 0);
+  ASSERT_EQ(Write("WHERE.MNU"), 0);
   EXPECT_TRUE(std::filesystem::exists(demo.bbs.menus / "WHERE.MNU"));
   EXPECT_FALSE(std::filesystem::exists(demo.bbs.home / "WHERE.MNU"));
 }
@@ -249,7 +253,7 @@ TEST_F(MenuFileTest, FailedWriteReturnsTheErrorAndDamagesNothing) {
     std::vector<uint8_t> old = Bytes("TOP.MNU");
     std::vector<std::string> before = Listing(demo.bbs.menus);
     Read("TOP.MNU");
-    EXPECT_NE(WriteMenuFile(app, c.name), 0);
+    EXPECT_NE(Write(c.name), 0);
     EXPECT_EQ(Bytes("TOP.MNU"), old);
     EXPECT_EQ(Listing(demo.bbs.menus), before);
   }
@@ -265,17 +269,46 @@ TEST_F(MenuFileTest, WriteIntoAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
                   fs::perm_options::remove);
   if (::access(demo.bbs.menus.c_str(), W_OK) == 0)
     GTEST_SKIP() << "permissions do not bind this user";
-  EXPECT_NE(WriteMenuFile(app, "TOP.MNU"), 0);
+  EXPECT_NE(Write("TOP.MNU"), 0);
   EXPECT_EQ(Bytes("TOP.MNU"), old);
 }
 
-TEST_F(MenuFileTest, MissingFileEndsKestrelWithItsError) {
-  try {
-    Read("ABSENT.MNU");
-    FAIL() << "no termination";
-  } catch (const Termination& end) {
-    EXPECT_EQ(end.exitCode, 2);
-  }
+TEST_F(MenuFileTest, AnotherMenuIsReadAndWrittenWhileTheCurrentOneStaysAsItWas) {
+  namespace fs = std::filesystem;
+  Read("TOP.MNU");
+  app.document.Entry(1).data = "EDITED";
+  app.document.saved = false;
+  const MenuDocument before = app.document;
+  const TextScreen textBefore = app.textScreen;
+
+  MenuDocument other;
+  ASSERT_EQ(ReadMenuFile(app.drives, "C:\\RA\\MENUS\\FILES.MNU", other), 0);
+  EXPECT_GT(other.entryCount, 0);
+  other.Entry(1).data = "CHANGED";
+  ASSERT_EQ(WriteMenuFile(app.drives, "C:\\RA\\MENUS\\FILES.MNU", other), 0);
+  MenuDocument again;
+  ASSERT_EQ(ReadMenuFile(app.drives, "C:\\RA\\MENUS\\FILES.MNU", again), 0);
+  EXPECT_EQ(again.Entry(1).data, "CHANGED");
+
+  // A missing file, a read-only file written and a short file each give
+  // their number, and the menu read into stays as it was.
+  MenuDocument kept = other;
+  EXPECT_EQ(ReadMenuFile(app.drives, "C:\\RA\\MENUS\\ABSENT.MNU", kept), 2);
+  EXPECT_EQ(ReadMenuFile(app.drives, "C:\\RA\\NOWHERE\\ABSENT.MNU", kept), 3);
+  fs::permissions(demo.bbs.menus / "FILES.MNU", fs::perms::owner_write | fs::perms::group_write |
+                  fs::perms::others_write, fs::perm_options::remove);
+  EXPECT_EQ(WriteMenuFile(app.drives, "C:\\RA\\MENUS\\FILES.MNU", kept), 5);
+  std::vector<uint8_t> shortFile = MenuFileBytes(MenuHeader{}, Entries(1));
+  shortFile.resize(RecordSize + 20);
+  WriteMenu("SHORT.MNU", shortFile);
+  EXPECT_EQ(ReadMenuFile(app.drives, "C:\\RA\\MENUS\\SHORT.MNU", kept), 0);
+  EXPECT_EQ(kept.entryCount, 0);
+
+  EXPECT_EQ(app.document.Entry(1).data, "EDITED");
+  EXPECT_FALSE(app.document.saved);
+  EXPECT_EQ(app.document.entryCount, before.entryCount);
+  for (int k = 1; k <= MaxEntries; ++k) EXPECT_EQ(app.document.Entry(k), before.Entry(k)) << k;
+  for (int k = 1; k <= 50; ++k) EXPECT_EQ(app.textScreen.Line(k), textBefore.Line(k)) << k;
 }
 
 TEST_F(MenuFileTest, ClearMenuGivesTheNewMenuValues) {
@@ -287,7 +320,7 @@ TEST_F(MenuFileTest, ClearMenuGivesTheNewMenuValues) {
   app.textScreen.colourFileName = "A.CBT";
   app.grid.currentRow = 7;
   app.grid.topRow = 4;
-  ClearMenu(app);
+  ClearCurrentMenu(app);
   EXPECT_EQ(app.document.entryCount, 0);
   EXPECT_EQ(app.document.header, MenuHeader{});
   EXPECT_EQ(app.document.header.prompt, "Command : ");

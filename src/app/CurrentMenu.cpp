@@ -1,0 +1,34 @@
+#include "app/CurrentMenu.h"
+
+#include "app/App.h"
+#include "menu/MenuFile.h"
+#include "text/MenuText.h"
+#include "ui/Dialogs.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+std::string MenuFilePath(const App& app, std::string_view name) { return PathIn(app.bbs.menuPath, name); }
+
+int ReadCurrentMenu(App& app, std::string_view name) {
+  return ReadMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
+}
+
+bool SaveMenuUnder(App& app, const std::string& name) {
+  app.document.saved = true;
+  int error = WriteMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
+  if (error == 0) return true;
+  // The menu stays in memory, unsaved, so that nothing the sysop did is lost.
+  app.document.saved = false;
+  ShowErrorCode(app.kit, error);
+  return false;
+}
+
+void ClearCurrentMenu(App& app) {
+  ClearMenu(app.document);
+  ClearTextScreen(app.textScreen);
+  app.grid.currentRow = 1;
+  app.grid.topRow = 1;
+}
+
+}  // namespace kestrel
