@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/HelpImages.h"
+#include "help/HelpImages.h"
 #include "app/ProgramState.h"
 #include "config/BbsConfig.h"
 #include "config/Settings.h"
 #include "dos/Drives.h"
 #include "dos/Printer.h"
+#include "editor/Grid.h"
 #include "editor/GridView.h"
 #include "editor/MenuStack.h"
 #include "kit/Kit.h"
@@ -38,7 +39,7 @@ struct App {
   BoardList boards;
   FileAreaList fileAreas;
   SecurityLevelTable levels;
-  kit::PullDownMenu mainMenu;
+  kit::PullDownMenu menuBar;
   kit::PullDownMenu typePicker;
   HelpImageStore helpImages;  // readable once start-up has loaded them
 
@@ -46,5 +47,8 @@ struct App {
   // screen so that they stay readable after the terminal is restored.
   std::vector<std::string> closingMessages;
 };
+
+// The grid as the program draws it: over the menu being edited.
+inline Grid GridOf(App& app) { return Grid{app.kit, app.document, app.grid, app.state.monochrome}; }
 
 }  // namespace kestrel

@@ -7,11 +7,12 @@
 #include "app/SecurityLevel.h"
 #include "app/Shell.h"
 #include "ui/Utilities.h"
-#include "config/SetupDialog.h"
-#include "editor/EditorCommands.h"
+#include "app/Configuration.h"
+#include "app/EditorCommands.h"
 #include "editor/GridDisplay.h"
 #include "global/GlobalCommands.h"
-#include "menu/MenuCommands.h"
+#include "app/FileCommands.h"
+#include "app/MenuBar.h"
 #include "print/PrinterDumps.h"
 #include "simulation/Simulation.h"
 #include "text/TextCommands.h"
@@ -28,60 +29,60 @@ Handler Global(GlobalKind kind, int operation) {
 
 const std::unordered_map<CommandCode, Handler>& DispatchTable() {
   static const std::unordered_map<CommandCode, Handler> table = {
-      {1, LoadCommand},
-      {2, ViewTextCommand},
-      {3, NewCommand},
-      {4, SaveCommand},
-      {5, WriteToCommand},
-      {6, DirectoryCommand},
-      {81, CopyMenuFileCommand},
-      {82, CopyTextFileCommand},
-      {91, RenameMenuFileCommand},
-      {92, RenameTextFileCommand},
-      {10, [](App& app) {
+      {CommandCode::Load, LoadCommand},
+      {CommandCode::ViewText, ViewTextCommand},
+      {CommandCode::New, NewCommand},
+      {CommandCode::Save, SaveCommand},
+      {CommandCode::WriteTo, WriteToCommand},
+      {CommandCode::Directory, DirectoryCommand},
+      {CommandCode::CopyMenuFile, CopyMenuFileCommand},
+      {CommandCode::CopyTextFile, CopyTextFileCommand},
+      {CommandCode::RenameMenuFile, RenameMenuFileCommand},
+      {CommandCode::RenameTextFile, RenameTextFileCommand},
+      {CommandCode::OsShell, [](App& app) {
          ChangeDirectory(app.drives, app.state.homeDirectory);
          RunShell(app);
        }},
-      {62, [](App&) {}},  // the main loop's quit test follows
-      {21, RunGridEditor},
-      {22, ReplaceData},
-      {43, ReplaceFlags},
-      {44, ReplaceSecurity},
-      {323, [](App& app) { SimulateBbsCommand(app, 323); }},
-      {324, [](App& app) { SimulateBbsCommand(app, 324); }},
-      {31, EditTextScreen},
-      {321, [](App& app) { SimulateTextCommand(app, 321); }},
-      {322, [](App& app) { SimulateTextCommand(app, 322); }},
-      {33, ImportTextFile},
-      {34, ImportColourFile},
-      {35, ExportTextFile},
-      {36, ExportColourFile},
-      {37, ClearText},
-      {28, RunRelatedAnsiEditor},
-      {29, RunRelatedAsciiEditor},
-      {39, RunAsciiEditor},
-      {41, EditPromptLine},
-      {42, EditPromptColours},
-      {2011, Global(GlobalKind::SearchReplace, 1)},
-      {2012, Global(GlobalKind::SearchReplace, 2)},
-      {2013, Global(GlobalKind::SearchReplace, 3)},
-      {2014, Global(GlobalKind::SearchReplace, 4)},
-      {2015, Global(GlobalKind::SearchReplace, 5)},
-      {2022, Global(GlobalKind::Add, 2)},
-      {2023, Global(GlobalKind::Add, 3)},
-      {20211, Global(GlobalKind::Add, 4)},
-      {20212, Global(GlobalKind::Add, 5)},
-      {2024, Global(GlobalKind::Add, 6)},
-      {2033, Global(GlobalKind::Delete, 3)},
-      {20311, Global(GlobalKind::Delete, 4)},
-      {20312, Global(GlobalKind::Delete, 5)},
-      {2034, Global(GlobalKind::Delete, 6)},
-      {204, SwitchBackup},
-      {205, SwitchManual},
-      {51, PrintMenuTable},
-      {52, PrintTextScreen},
-      {53, PrintRelatedTexts},
-      {60, SetupCommand},
+      {CommandCode::Quit, [](App&) {}},  // the main loop's quit test follows
+      {CommandCode::Edit, RunGridEditor},
+      {CommandCode::DataReplace, ReplaceData},
+      {CommandCode::FlagsReplace, ReplaceFlags},
+      {CommandCode::SecurityReplace, ReplaceSecurity},
+      {CommandCode::SimulateBbsAnsi, [](App& app) { SimulateBbsCommand(app, CommandCode::SimulateBbsAnsi); }},
+      {CommandCode::SimulateBbsAscii, [](App& app) { SimulateBbsCommand(app, CommandCode::SimulateBbsAscii); }},
+      {CommandCode::TextEdit, EditTextScreen},
+      {CommandCode::SimulateTextAnsi, [](App& app) { SimulateTextCommand(app, CommandCode::SimulateTextAnsi); }},
+      {CommandCode::SimulateTextAscii, [](App& app) { SimulateTextCommand(app, CommandCode::SimulateTextAscii); }},
+      {CommandCode::ImportTextFile, ImportTextFile},
+      {CommandCode::ImportColourFile, ImportColourFile},
+      {CommandCode::ExportTextFile, ExportTextFile},
+      {CommandCode::ExportColourFile, ExportColourFile},
+      {CommandCode::ClearText, ClearText},
+      {CommandCode::EditRelatedAnsi, RunRelatedAnsiEditor},
+      {CommandCode::EditRelatedAscii, RunRelatedAsciiEditor},
+      {CommandCode::EditNoTextName, RunAsciiEditor},
+      {CommandCode::PromptLineEdit, EditPromptLine},
+      {CommandCode::PromptColoursEdit, EditPromptColours},
+      {CommandCode::ReplaceSearchFor, Global(GlobalKind::SearchReplace, 1)},
+      {CommandCode::ReplaceWith, Global(GlobalKind::SearchReplace, 2)},
+      {CommandCode::ReplaceGo, Global(GlobalKind::SearchReplace, 3)},
+      {CommandCode::ReplaceUseMenus, Global(GlobalKind::SearchReplace, 4)},
+      {CommandCode::ReplaceClear, Global(GlobalKind::SearchReplace, 5)},
+      {CommandCode::AddNewEntry, Global(GlobalKind::Add, 2)},
+      {CommandCode::AddGo, Global(GlobalKind::Add, 3)},
+      {CommandCode::AddUseMenus, Global(GlobalKind::Add, 4)},
+      {CommandCode::AddLocateBy, Global(GlobalKind::Add, 5)},
+      {CommandCode::AddClear, Global(GlobalKind::Add, 6)},
+      {CommandCode::DeleteGo, Global(GlobalKind::Delete, 3)},
+      {CommandCode::DeleteUseMenus, Global(GlobalKind::Delete, 4)},
+      {CommandCode::DeletePattern, Global(GlobalKind::Delete, 5)},
+      {CommandCode::DeleteClear, Global(GlobalKind::Delete, 6)},
+      {CommandCode::SwitchBackup, SwitchBackup},
+      {CommandCode::SwitchManual, SwitchManual},
+      {CommandCode::MenuDump, PrintMenuTable},
+      {CommandCode::TextDumpInner, PrintTextScreen},
+      {CommandCode::TextDumpRelated, PrintRelatedTexts},
+      {CommandCode::Setup, SetupCommand},
   };
   return table;
 }
@@ -99,41 +100,37 @@ bool IsKnownCommand(CommandCode code) { return DispatchTable().count(code) > 0; 
 void SwitchBackup(App& app) {
   app.settings.backupMode = !app.settings.backupMode;
   RelabelSwitchItems(app);
-  app.mainMenu.RedrawOpenLevel(app.kit);
+  app.menuBar.RedrawOpenLevel(app.kit);
 }
 
 void SwitchManual(App& app) {
   app.settings.manualMode = !app.settings.manualMode;
   RelabelSwitchItems(app);
-  app.mainMenu.RedrawOpenLevel(app.kit);
+  app.menuBar.RedrawOpenLevel(app.kit);
 }
 
 void SetupCommand(App& app) {
-  bool layoutBefore = app.grid.flagsEditMode;
   RunSetupDialog(app, false);
-  if (app.grid.flagsEditMode != layoutBefore) app.grid.currentColumn = 1;
-  app.mainMenu.Erase(app.kit);
-  DrawGridFrame(app);
+  app.menuBar.Erase(app.kit);
   // The file name comes back; the help hint stays off while the bar has the keyboard.
-  DrawGridStatus(app);
-  ClearGridHint(app);
-  app.grid.forceRedraw = true;
-  RedrawVisibleRows(app);
+  Grid grid = GridOf(app);
+  RedrawGrid(grid);
+  ClearGridHint(grid);
 }
 
-void SimulateTextCommand(App& app, int code) {
+void SimulateTextCommand(App& app, CommandCode code) {
   if (!AskSecurityLevel(app, code)) return;
   kit::Kit& kit = app.kit;
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
   SetCursorLines(app.kit, 6, 7);
-  ShowMenuScreen(app, app.state.simulationLevel, code == 321 ? ".ANS" : ".ASC");
+  ShowMenuScreen(app, app.state.simulationLevel, code == CommandCode::SimulateTextAnsi ? ".ANS" : ".ASC");
   SetCursorLines(app.kit, 32, 0);
   kit.EraseTopWindow();
 }
 
-void SimulateBbsCommand(App& app, int code) {
+void SimulateBbsCommand(App& app, CommandCode code) {
   if (!AskSecurityLevel(app, code)) return;
-  SimulateBbs(app, app.state.simulationLevel, code);
+  SimulateBbs(app, app.state.simulationLevel, Code(code));
 }
 
 }  // namespace kestrel

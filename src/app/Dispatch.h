@@ -1,7 +1,7 @@
 // Starts the command of a command code.
 #pragma once
 
-#include "app/MainMenu.h"
+#include "app/CommandCode.h"
 
 namespace kestrel {
 
@@ -15,7 +15,7 @@ bool IsKnownCommand(CommandCode code);
 void SwitchBackup(App& app);
 void SwitchManual(App& app);
 void SetupCommand(App& app);
-void SimulateTextCommand(App& app, int code);
-void SimulateBbsCommand(App& app, int code);
+void SimulateTextCommand(App& app, CommandCode code);
+void SimulateBbsCommand(App& app, CommandCode code);
 
 }  // namespace kestrel

@@ -6,15 +6,16 @@
 #include "app/App.h"
 #include "app/CurrentMenu.h"
 #include "app/Dispatch.h"
-#include "app/HelpScreens.h"
-#include "app/MainMenu.h"
+#include "help/HelpScreens.h"
+#include "app/MenuBar.h"
 #include "app/Termination.h"
 #include "ui/Utilities.h"
-#include "config/SetupDialog.h"
+#include "app/Configuration.h"
+#include "app/SaveQuestion.h"
 #include "dos/File.h"
 #include "editor/GridDisplay.h"
 #include "global/GlobalCommands.h"
-#include "menu/MenuCommands.h"
+#include "app/FileCommands.h"
 #include "menu/TypePicker.h"
 #include "text/TextScreen.h"
 #include "ui/Dialogs.h"
@@ -23,23 +24,12 @@ namespace kestrel {
 
 namespace {
 
-// What happens after a command: false to go on with the next turn.
+// What happens after a command: true when Kestrel ends. The grid
+// editor's quit key has asked its own question already.
 bool QuitTest(App& app, CommandCode code) {
-  MenuDocument& doc = app.document;
-  if (code != 62 && !app.state.quitRequested) return false;
-  if (doc.saved || app.state.quitRequested) return true;
-
-  char answer = AskChoice(app.kit, 7, 15, "Save menu " + doc.previousFileName + " (Y/N)", YesNoEsc);
-  if (answer == 27) return false;
-  if (answer == 'N' || answer == 'n') return true;
-  if (Contains(doc.fileName, "NONAME")) {
-    doc.fileName = "NONAME.MNU";
-    std::string typed = InputLine(app.kit, true, 7, 15, 25, "Save Name", doc.fileName, FileNameInput);
-    if (IsCancelled(typed)) return false;
-    doc.fileName = ForceExtension(typed, "MNU");
-  }
-  doc.previousFileName = doc.fileName;
-  return SaveMenuUnder(app, doc.fileName);
+  if (code != CommandCode::Quit && !app.state.quitRequested) return false;
+  if (app.state.quitRequested) return true;
+  return AskToSaveMenu(app, app.document.previousFileName, 7, 15) != SaveAnswer::Cancelled;
 }
 
 }  // namespace
@@ -53,14 +43,14 @@ void StartUp(App& app) {
       kit.mouse.SetPointerLook(false, ' ', 0xF0);
     else
       kit.mouse.SetPointerLook(true, ' ', 0x2F);
-    app.mainMenu.mouse = true;
+    app.menuBar.mouse = true;
   }
 
   app.state.homeDirectory = app.drives.CurrentDirectory();
   ChangeDirectory(app.drives, app.state.homeDirectory);
 
   app.helpImages = LoadHelpImages();
-  ShowHelpScreen(app, app.helpImages, TitleScreen);
+  ShowHelpScreen(app.kit, app.helpImages, TitleScreen);
   SetCursorLines(app.kit, 32, 0);
 
   ClearTextLines(app.textScreen);
@@ -72,7 +62,7 @@ void StartUp(App& app) {
   app.textScreen.colourFileName.clear();
   app.grid.flagsEditMode = true;
 
-  BuildMainMenu(app);
+  BuildMenuBar(app);
   BuildTypePicker(app.typePicker);
 
   app.grid.lastDrawnTop = -1;
@@ -93,19 +83,18 @@ void StartUp(App& app) {
 
   std::string name = !app.parameters.empty() ? ForceExtension(app.parameters.front(), "MNU")
                                              : app.settings.firstMenu + ".mnu";
-  if (!dos::FileExists(app.drives, name)) {
-    DrawGridFrame(app);
-    RedrawVisibleRows(app);
-  } else {
-    LoadMenu(app, false, name);
+  if (!LoadMenu(app, false, name)) {
+    Grid grid = GridOf(app);
+    DrawGridFrame(grid);
+    RedrawVisibleRows(grid);
   }
-  app.state.currentCommand = 255;
+  app.state.currentCommand = CommandCode::Start;
   ShowMouse(app.kit);
 }
 
 void MainLoop(App& app) {
   for (;;) {
-    CommandCode code = app.state.currentCommand == 255 ? 21 : RunMainMenu(app);
+    CommandCode code = app.state.currentCommand == CommandCode::Start ? CommandCode::Edit : RunMenuBar(app);
     app.state.currentCommand = code;
     app.document.previousFileName = app.document.fileName;
     DispatchCommand(app, code);
@@ -130,7 +119,7 @@ int ExitHandler(App& app, int exitCode) {
   SetTextColours(app.kit, 15, 0);
   kit.screen.ClearWindow();
   ChangeDirectory(app.drives, app.state.homeDirectory);
-  ShowHelpScreen(app, app.helpImages, ClosingScreen);
+  ShowHelpScreen(app.kit, app.helpImages, ClosingScreen);
   kit.screen.SetWindow(kit::WholeScreen);
   SetTextColours(app.kit, 7, 0);  // as the closing screen leaves them
   kit.screen.SetCursorPosition(1, 22);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/CommandCode.h"
+
 namespace kestrel {
 
 struct ProgramState {
@@ -11,7 +13,7 @@ struct ProgramState {
   bool monochrome = false;
   uint16_t simulationLevel = 64000;
   bool quitRequested = false;
-  uint16_t currentCommand = 255;  // 255: the first turn opens the grid editor
+  CommandCode currentCommand = CommandCode::Start;  // the first turn opens the grid editor
 };
 
 }  // namespace kestrel

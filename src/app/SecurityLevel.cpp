@@ -9,21 +9,21 @@ namespace kestrel {
 namespace {
 
 struct LevelWindow {
-  int code;
+  CommandCode code;
   kit::Rect window;
   int fieldCol, fieldRow, fieldLength;
 };
 
 constexpr LevelWindow LevelWindows[] = {
-    {321, {39, 9, 54, 11}, 41, 10, 6},
-    {322, {39, 10, 54, 12}, 41, 11, 6},
-    {323, {27, 12, 42, 14}, 29, 13, 5},
-    {324, {27, 13, 42, 15}, 29, 14, 5},
+    {CommandCode::SimulateTextAnsi, {39, 9, 54, 11}, 41, 10, 6},
+    {CommandCode::SimulateTextAscii, {39, 10, 54, 12}, 41, 11, 6},
+    {CommandCode::SimulateBbsAnsi, {27, 12, 42, 14}, 29, 13, 5},
+    {CommandCode::SimulateBbsAscii, {27, 13, 42, 15}, 29, 14, 5},
 };
 
 }  // namespace
 
-bool AskSecurityLevel(App& app, int code) {
+bool AskSecurityLevel(App& app, CommandCode code) {
   const LevelWindow* place = &LevelWindows[0];
   for (const LevelWindow& w : LevelWindows)
     if (w.code == code) place = &w;

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "app/App.h"
-#include "app/Termination.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
 
@@ -11,62 +9,58 @@ namespace kestrel {
 
 namespace {
 
-constexpr int MissingFileExit = 1;
 constexpr size_t MaxLimitsLines = 50;
 
-// The last words before Kestrel ends: on a clear screen, and kept for the
-// closing screen.
-[[noreturn]] void EndWithMessage(App& app, const std::string& message) {
-  kit::Screen& screen = app.kit.screen;
-  screen.SetWindow(kit::WholeScreen);
-  screen.ClearWindow();
-  screen.Write(message);
-  screen.NewLine();
-  screen.SetCursorShape(kit::CursorShape::Normal);
-  app.closingMessages.push_back(message);
-  throw Termination{MissingFileExit};
-}
-
-std::vector<uint8_t> ReadBlock(App& app, std::string_view fileName, const std::string& reportedName,
-                               size_t size) {
+int ReadBlock(const dos::Drives& drives, std::string_view fileName, const std::string& reportedName,
+              size_t size, std::vector<uint8_t>& block, BbsReadOutcome& outcome) {
   dos::File file;
-  if (file.Open(app.drives, fileName, dos::OpenMode::Read) != dos::Ok)
-    ReportMissingFile(app, reportedName);
-  std::vector<uint8_t> block(size);
-  Check(file.ReadExact(block.data(), size));
-  Check(file.Close());
-  return block;
+  if (file.Open(drives, fileName, dos::OpenMode::Read) != dos::Ok) {
+    outcome.missingMessage = MissingFileMessage(reportedName);
+    return -1;
+  }
+  block.assign(size, 0);
+  if (int error = file.ReadExact(block.data(), size)) return outcome.error = error;
+  return outcome.error = file.Close();
 }
 
-std::vector<std::string> ReadLimitsLines(App& app) {
+int ReadLimitsLines(const dos::Drives& drives, std::vector<std::string>& lines, BbsReadOutcome& outcome) {
   dos::TextFile file;
-  if (file.OpenRead(app.drives, "LIMITS.CTL") != dos::Ok)
-    EndWithMessage(app, "LIMITS.CTL could not be found.Please read documentation.");
+  if (file.OpenRead(drives, "LIMITS.CTL") != dos::Ok) {
+    outcome.missingMessage = "LIMITS.CTL could not be found.Please read documentation.";
+    return -1;
+  }
   // At least one line is read, so an empty file gives one empty line.
-  std::vector<std::string> lines;
   do {
     std::string line;
-    Check(file.ReadLine(line));
+    if (int error = file.ReadLine(line)) return outcome.error = error;
     lines.push_back(std::move(line));
   } while (!file.Eof() && lines.size() < MaxLimitsLines);
-  Check(file.Close());
-  return lines;
+  return outcome.error = file.Close();
 }
 
 }  // namespace
 
-void ReportMissingFile(App& app, const std::string& name) {
-  EndWithMessage(app, name + " file could not be found.Please read documentation.");
+std::string MissingFileMessage(const std::string& name) {
+  return name + " file could not be found.Please read documentation.";
 }
 
-void ReadBbsConfiguration(App& app) {
-  app.bbs = ParseConfig(ReadBlock(app, "CONFIG.RA", "CONFIG", ConfigBlockSize));
-  if (!app.bbs.menuPath.empty()) app.drives.AutoMapFor(app.bbs.menuPath);
-  if (!app.bbs.textPath.empty()) app.drives.AutoMapFor(app.bbs.textPath);
+BbsReadOutcome ReadBbsConfiguration(dos::Drives& drives, BbsConfiguration& configuration) {
+  BbsReadOutcome outcome;
+  std::vector<uint8_t> block;
+  if (ReadBlock(drives, "CONFIG.RA", "CONFIG", ConfigBlockSize, block, outcome)) return outcome;
+  configuration.setup = ParseConfig(block);
+  if (!configuration.setup.menuPath.empty()) drives.AutoMapFor(configuration.setup.menuPath);
+  if (!configuration.setup.textPath.empty()) drives.AutoMapFor(configuration.setup.textPath);
 
-  app.boards = ParseMessages(ReadBlock(app, "MESSAGES.RA", "MESSAGES.RA", MessagesBlockSize));
-  app.fileAreas = ParseFiles(ReadBlock(app, "FILES.RA", "FILES.RA", FilesBlockSize));
-  app.levels = ParseLimits(ReadLimitsLines(app));
+  if (ReadBlock(drives, "MESSAGES.RA", "MESSAGES.RA", MessagesBlockSize, block, outcome)) return outcome;
+  configuration.boards = ParseMessages(block);
+  if (ReadBlock(drives, "FILES.RA", "FILES.RA", FilesBlockSize, block, outcome)) return outcome;
+  configuration.fileAreas = ParseFiles(block);
+
+  std::vector<std::string> lines;
+  if (ReadLimitsLines(drives, lines, outcome)) return outcome;
+  configuration.levels = ParseLimits(lines);
+  return outcome;
 }
 
 }  // namespace kestrel

@@ -1,22 +1,39 @@
-// Reading the BBS's four configuration files into the program's tables.
+// Reading the BBS's four configuration files into Kestrel's tables.
 #pragma once
 
 #include <string>
 
+#include "config/BbsConfig.h"
+
+namespace dos {
+class Drives;
+}
+
 namespace kestrel {
 
-struct App;
+struct BbsConfiguration {
+  BbsSetup setup;
+  BoardList boards;
+  FileAreaList fileAreas;
+  SecurityLevelTable levels;
+};
 
-// Reads CONFIG.RA, MESSAGES.RA, FILES.RA and LIMITS.CTL, in that order,
-// from the current directory (the home directory) and rebuilds app.bbs,
-// app.boards, app.fileAreas and app.levels from scratch. A drive that the
-// two paths of CONFIG.RA name without a mapping is mapped on the way. A
-// missing file ends Kestrel with its message and exit code 1; a file
-// shorter than its block ends it with error 100.
-void ReadBbsConfiguration(App& app);
+// What a read came to: a file that could not be opened (missingMessage
+// says which, in the words the sysop sees), or the error number of a file
+// that could not be read whole.
+struct BbsReadOutcome {
+  int error = 0;
+  std::string missingMessage;
+  bool Ok() const { return error == 0 && missingMessage.empty(); }
+};
 
-// Clears the screen, writes NAME + " file could not be found.Please read
-// documentation." and ends Kestrel with exit code 1.
-[[noreturn]] void ReportMissingFile(App& app, const std::string& name);
+// Reads CONFIG.RA, MESSAGES.RA, FILES.RA and LIMITS.CTL, in that order, from
+// the current directory into a configuration built from scratch; it stops
+// at the first file that fails. A drive that the two paths of CONFIG.RA
+// name without a mapping is mapped on the way.
+BbsReadOutcome ReadBbsConfiguration(dos::Drives& drives, BbsConfiguration& configuration);
+
+// NAME + " file could not be found.Please read documentation."
+std::string MissingFileMessage(const std::string& name);
 
 }  // namespace kestrel

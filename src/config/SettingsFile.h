@@ -1,20 +1,26 @@
 // KESTREL.CTL on disk.
 #pragma once
 
+#include <string_view>
+
+#include "config/Settings.h"
+
+namespace dos {
+class Drives;
+}
+
 namespace kestrel {
 
-struct App;
+constexpr std::string_view SettingsFileName = "KESTREL.CTL";
 
-// Reads KESTREL.CTL from the current directory into app.settings and sets
-// the working switches from it (backupMode, manualMode and the grid's
-// flagsEditMode; only an uppercase 'Y' is on). 0, or with nothing changed
-// the DOS error number: 2 when the file is missing, 100 when it is shorter
+// Reads the settings file at path; the working switches come from its
+// flags (only an uppercase 'Y' is on). 0, or with settings unchanged the
+// DOS error number: 2 when the file is missing, 100 when it is shorter
 // than one record. A longer file is read by its first record.
-int ReadSettingsFile(App& app);
+int ReadSettingsFile(const dos::Drives& drives, std::string_view path, ProgramSettings& settings);
 
-// Writes app.settings as KESTREL.CTL in the home directory, replacing the
-// old file only once the new one is complete. A failure ends Kestrel with
-// its error number.
-void WriteSettings(App& app);
+// Writes the settings as one record, replacing the old file only once the
+// new one is complete. 0 or the DOS error number.
+int WriteSettingsFile(const dos::Drives& drives, std::string_view path, const ProgramSettings& settings);
 
 }  // namespace kestrel

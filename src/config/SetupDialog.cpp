@@ -3,15 +3,10 @@
 #include <array>
 #include <string>
 
-#include "app/App.h"
-#include "app/MainMenu.h"
-#include "app/Termination.h"
 #include "ui/Utilities.h"
-#include "config/ReadBbsConfiguration.h"
-#include "config/SettingsFile.h"
 #include "dos/AsciiCase.h"
-#include "dos/Errors.h"
 #include "kit/FieldEditor.h"
+#include "kit/Kit.h"
 
 namespace kestrel {
 
@@ -32,47 +27,26 @@ std::string Padded(std::string text, size_t width) {
 }
 
 // One text field of the dialog; false when left with Esc.
-bool EditTextField(App& app, int row, int maxLength, std::string& value, bool isFirstMenu) {
+bool EditTextField(kit::Kit& kit, int row, int maxLength, std::string& value, bool isFirstMenu) {
   std::string text = value;
   kit::FieldOptions options;
   options.firstKeyReplaces = true;
   options.cursorAtStart = true;
   options.visibleWidth = VisibleWidth;
-  if (!kit::EditString(app.kit, row, TextValueColumn, "", maxLength, text,
+  if (!kit::EditString(kit, row, TextValueColumn, "", maxLength, text,
                        kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}, options))
     return false;
   text = UpperCase(text);
   if (isFirstMenu) text = text.substr(0, text.find('.'));
   value = text;
-  app.kit.screen.FastWrite(TextValueColumn, row, Padded(value, isFirstMenu ? 9 : VisibleWidth), ValueAttr);
+  kit.screen.FastWrite(TextValueColumn, row, Padded(value, isFirstMenu ? 9 : VisibleWidth), ValueAttr);
   return true;
 }
 
 }  // namespace
 
-void LoadSettingsAtStartup(App& app) {
-  ChangeDirectory(app.drives, app.state.homeDirectory);
-  // Missing, unreadable or short: no settings, and the first-time dialog.
-  if (ReadSettingsFile(app) == 0) {
-    ReadConfiguration(app);
-    return;
-  }
-  app.settings = ProgramSettings{};
-  RunSetupDialog(app, true);
-}
-
-void ReadConfiguration(App& app) {
-  ChangeDirectory(app.drives, app.state.homeDirectory);
-  // Reading the settings also sets the working switches from them.
-  Check(ReadSettingsFile(app));
-  ReadBbsConfiguration(app);
-  ChangeDirectory(app.drives, app.state.homeDirectory);
-  RelabelSwitchItems(app);
-}
-
-YesNoResult EditYesNo(App& app, int row, char current) {
-  kit::Kit& kit = app.kit;
-  DrainMouseClicks(app.kit);
+YesNoResult EditYesNo(kit::Kit& kit, int row, char current) {
+  DrainMouseClicks(kit);
   char letter = current;
   auto show = [&](uint8_t attr) {
     kit.screen.Put(YesNoColumn, row, kit::Cell{static_cast<uint8_t>(letter), attr});
@@ -103,10 +77,8 @@ YesNoResult EditYesNo(App& app, int row, char current) {
   return YesNoResult{letter, escaped};
 }
 
-void RunSetupDialog(App& app, bool firstTime) {
-  kit::Kit& kit = app.kit;
-  ProgramSettings& s = app.settings;
-  HideMouse(app.kit);
+bool EditSettings(kit::Kit& kit, ProgramSettings& s) {
+  HideMouse(kit);
   kit.OpenWindow(kit::FramedWindow(kit::Rect{11, 8, 70, 19}, 0x0E, 0x0B, 0x0B, " SetUp "));
   kit.screen.SetWindow(kit::WholeScreen);
 
@@ -128,26 +100,19 @@ void RunSetupDialog(App& app, bool firstTime) {
   kit.screen.Put(YesNoColumn, 14, kit::Cell{s.backupFlag, ValueAttr});
   kit.screen.Put(YesNoColumn, 15, kit::Cell{s.flagsEditFlag, ValueAttr});
 
-  bool completed = EditTextField(app, 10, 66, s.asciiEditor, false) &&
-                   EditTextField(app, 11, 66, s.ansiEditor, false) &&
-                   EditTextField(app, 12, 8, s.firstMenu, true);
+  bool completed = EditTextField(kit, 10, 66, s.asciiEditor, false) &&
+                   EditTextField(kit, 11, 66, s.ansiEditor, false) &&
+                   EditTextField(kit, 12, 8, s.firstMenu, true);
   auto yesNo = [&](int row, uint8_t& flag) {
-    YesNoResult r = EditYesNo(app, row, static_cast<char>(flag));
+    YesNoResult r = EditYesNo(kit, row, static_cast<char>(flag));
     flag = static_cast<uint8_t>(r.letter);
     return !r.escaped;
   };
   completed = completed && yesNo(13, s.manualFlag) && yesNo(14, s.backupFlag) && yesNo(15, s.flagsEditFlag);
 
   kit.screen.SetCursorShape(kit::CursorShape::Hidden);
-  if (completed) WriteSettings(app);
   kit.EraseTopWindow();
-
-  if (firstTime && !completed) {
-    kit.screen.SetCursorPosition(1, 25);
-    throw Termination{0};
-  }
-  ReadConfiguration(app);
-  ShowMouse(app.kit);
+  return completed;
 }
 
 }  // namespace kestrel

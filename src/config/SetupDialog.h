@@ -1,24 +1,25 @@
-// Loading the settings with the BBS configuration, and the Setup dialog.
+// The Setup dialog: the six settings shown and visited once, top to bottom.
 #pragma once
+
+#include "config/Settings.h"
+
+namespace kit {
+class Kit;
+}
 
 namespace kestrel {
 
-struct App;
-
-// At start-up: the settings and the BBS files, or the first-time dialog
-// when KESTREL.CTL is missing.
-void LoadSettingsAtStartup(App& app);
-// Reads KESTREL.CTL, sets the working switches, reads the BBS files and
-// relabels the switch items; the home directory stays current.
-void ReadConfiguration(App& app);
-// In first-time mode Esc ends Kestrel.
-void RunSetupDialog(App& app, bool firstTime);
+// Shows the settings in a window and lets the sysop change each field in
+// turn; Esc in any field ends the visit at once. True when the visit ran
+// to its end. The settings keep what was typed either way; the window is
+// closed again.
+bool EditSettings(kit::Kit& kit, ProgramSettings& settings);
 
 struct YesNoResult {
   char letter;
   bool escaped;
 };
 // The Y/N field at column 48 of a row.
-YesNoResult EditYesNo(App& app, int row, char current);
+YesNoResult EditYesNo(kit::Kit& kit, int row, char current);
 
 }  // namespace kestrel

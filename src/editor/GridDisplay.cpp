@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "app/App.h"
+#include "kit/Kit.h"
 #include "ui/Utilities.h"
 #include "editor/GridLayout.h"
 #include "menu/CommandTypes.h"
+#include "menu/FlagsText.h"
 
 namespace kestrel {
 
@@ -20,12 +21,12 @@ constexpr uint8_t Horizontal = 0xC4, Vertical = 0xB3, TopLeft = 0xDA, TopRight =
                   BottomLeft = 0xC0, BottomRight = 0xD9, TeeDown = 0xC2, TeeUp = 0xC1;
 constexpr int LastGridColumn = 79;
 
-uint8_t RowAttr(const App& app, bool highlighted) {
+uint8_t RowAttr(const Grid& grid, bool highlighted) {
   if (!highlighted) return NormalAttr;
-  return app.state.monochrome ? 0x70 : 0x16;
+  return grid.monochrome ? 0x70 : 0x16;
 }
 
-int ScreenRowOf(const App& app, int index) { return index - app.grid.topRow + GridFirstLine; }
+int ScreenRowOf(const Grid& grid, int index) { return index - grid.view.topRow + GridFirstLine; }
 
 std::string Padded(std::string_view text, int width) {
   std::string out(text.substr(0, width));
@@ -34,8 +35,8 @@ std::string Padded(std::string_view text, int width) {
 }
 
 // The text of one field of an entry in the current layout.
-std::string FieldText(const App& app, const MenuEntry& entry, int field) {
-  bool flags = app.grid.flagsEditMode;
+std::string FieldText(const Grid& grid, const MenuEntry& entry, int field) {
+  bool flags = grid.view.flagsEditMode;
   const GridField& f = CurrentLayout(flags).fields[field];
   switch (field) {
     case 1:
@@ -52,37 +53,28 @@ std::string FieldText(const App& app, const MenuEntry& entry, int field) {
   return {};
 }
 
-void DrawField(App& app, int index, int field, bool highlighted) {
-  const GridLayout& layout = CurrentLayout(app.grid.flagsEditMode);
+void DrawField(const Grid& grid, int index, int field, bool highlighted) {
+  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
   if (field < 1 || field > layout.columnCount) return;
-  int row = ScreenRowOf(app, index);
+  int row = ScreenRowOf(grid, index);
   if (row < GridFirstLine || row >= GridFirstLine + GridLines) return;
   const GridField& f = layout.fields[field];
-  uint8_t attr = RowAttr(app, highlighted);
-  if (index <= app.document.entryCount)
-    app.kit.screen.FastWrite(f.column, row, FieldText(app, app.document.Entry(index), field), attr);
+  uint8_t attr = RowAttr(grid, highlighted);
+  if (index <= grid.menu.entryCount)
+    grid.kit.screen.FastWrite(f.column, row, FieldText(grid, grid.menu.Entry(index), field), attr);
   else
-    app.kit.screen.Fill(f.column, row, f.width, ' ', attr);
+    grid.kit.screen.Fill(f.column, row, f.width, ' ', attr);
 }
 
 // The separator template of the current layout on one screen row; with
 // blanks true the cells between the lines are written too.
-void DrawSeparators(App& app, int row, bool blanks) {
-  const GridLayout& layout = CurrentLayout(app.grid.flagsEditMode);
-  if (blanks) app.kit.screen.Fill(1, row, LastGridColumn, ' ', FrameAttr);
-  for (int col : layout.separators) app.kit.screen.Put(col, row, kit::Cell{Vertical, FrameAttr});
+void DrawSeparators(const Grid& grid, int row, bool blanks) {
+  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
+  if (blanks) grid.kit.screen.Fill(1, row, LastGridColumn, ' ', FrameAttr);
+  for (int col : layout.separators) grid.kit.screen.Put(col, row, kit::Cell{Vertical, FrameAttr});
 }
 
 }  // namespace
-
-std::string FlagsText(const FlagSet& flags) {
-  std::string out;
-  for (int group = 0; group < 4; ++group) {
-    if (group > 0) out += ' ';
-    for (int flag = 1; flag <= 8; ++flag) out += flags.Get(group, flag) ? 'X' : '-';
-  }
-  return out;
-}
 
 std::string HotKeyText(uint8_t key) {
   if (key >= 27) return std::string{' ', static_cast<char>(key), ' '};
@@ -97,11 +89,11 @@ std::string TypeText(uint8_t type, bool flagsLayout) {
   return "Unknown Type  " + NumberText(type, 3) + std::string(6, ' ');
 }
 
-void DrawGridFrame(App& app) {
-  kit::Screen& screen = app.kit.screen;
-  const GridLayout& layout = CurrentLayout(app.grid.flagsEditMode);
+void DrawGridFrame(const Grid& grid) {
+  kit::Screen& screen = grid.kit.screen;
+  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
   screen.SetWindow(kit::WholeScreen);
-  SetTextColours(app.kit, 15, 0);
+  SetTextColours(grid.kit, 15, 0);
   screen.ClearWindow();
 
   screen.Fill(1, 1, LastGridColumn, Horizontal, FrameAttr);
@@ -120,57 +112,57 @@ void DrawGridFrame(App& app) {
     screen.FastWrite(title.column, 1, title.text, TitleAttr);
     screen.Put(title.column + length, 1, kit::Cell{' ', FrameAttr});
   }
-  for (int row = GridFirstLine; row < GridFirstLine + GridLines; ++row) DrawSeparators(app, row, false);
+  for (int row = GridFirstLine; row < GridFirstLine + GridLines; ++row) DrawSeparators(grid, row, false);
   screen.SetCursorPosition(1, 1);
 }
 
-void DrawGridRow(App& app, int index, bool highlighted) {
-  int columns = CurrentLayout(app.grid.flagsEditMode).columnCount;
-  for (int field = 1; field <= columns; ++field) DrawField(app, index, field, highlighted);
+void DrawGridRow(const Grid& grid, int index, bool highlighted) {
+  int columns = CurrentLayout(grid.view.flagsEditMode).columnCount;
+  for (int field = 1; field <= columns; ++field) DrawField(grid, index, field, highlighted);
 }
 
-void DrawGridCell(App& app, int index, bool highlighted) {
-  DrawField(app, index, app.grid.currentColumn, highlighted);
+void DrawGridCell(const Grid& grid, int index, bool highlighted) {
+  DrawField(grid, index, grid.view.currentColumn, highlighted);
 }
 
-void RedrawVisibleRows(App& app) {
-  GridView& grid = app.grid;
-  int last = std::min(grid.topRow + GridLines - 1, app.document.entryCount + 1);
-  if (grid.topRow != grid.lastDrawnTop || grid.forceRedraw) {
-    for (int index = grid.topRow; index <= last; ++index) DrawGridRow(app, index, false);
+void RedrawVisibleRows(const Grid& grid) {
+  GridView& view = grid.view;
+  int last = std::min(view.topRow + GridLines - 1, grid.menu.entryCount + 1);
+  if (view.topRow != view.lastDrawnTop || view.forceRedraw) {
+    for (int index = view.topRow; index <= last; ++index) DrawGridRow(grid, index, false);
   }
-  DrawGridRow(app, grid.currentRow, false);
-  DrawGridCell(app, grid.currentRow, true);
-  grid.lastDrawnTop = grid.topRow;
-  grid.forceRedraw = false;
+  DrawGridRow(grid, view.currentRow, false);
+  DrawGridCell(grid, view.currentRow, true);
+  view.lastDrawnTop = view.topRow;
+  view.forceRedraw = false;
 }
 
 namespace {
 
-void WriteGridStatus(App& app, uint8_t hintAttr, uint8_t nameAttr) {
-  const GridLayout& layout = CurrentLayout(app.grid.flagsEditMode);
-  kit::Screen& screen = app.kit.screen;
+void WriteGridStatus(const Grid& grid, uint8_t hintAttr, uint8_t nameAttr) {
+  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
+  kit::Screen& screen = grid.kit.screen;
   screen.FastWrite(layout.hintColumn, kit::ScreenRows, " Alt-F10 Help ", hintAttr);
-  std::string name = " " + app.document.fileName.substr(0, 30) + " ";
+  std::string name = " " + grid.menu.fileName.substr(0, 30) + " ";
   screen.FastWrite(layout.statusColumn, kit::ScreenRows, name, nameAttr);
 }
 
 }  // namespace
 
-void DrawGridStatus(App& app) { WriteGridStatus(app, HintAttr, FileNameAttr); }
+void DrawGridStatus(const Grid& grid) { WriteGridStatus(grid, HintAttr, FileNameAttr); }
 
-void DrawGridStatusInCurrentColours(App& app) {
-  uint8_t attr = app.kit.screen.Attr();
-  WriteGridStatus(app, attr, attr);
+void DrawGridStatusInCurrentColours(const Grid& grid) {
+  uint8_t attr = grid.kit.screen.Attr();
+  WriteGridStatus(grid, attr, attr);
 }
 
-void ClearGridHint(App& app) {
-  const GridLayout& layout = CurrentLayout(app.grid.flagsEditMode);
-  app.kit.screen.Fill(layout.hintColumn, kit::ScreenRows, 14, Horizontal, FrameAttr);
+void ClearGridHint(const Grid& grid) {
+  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
+  grid.kit.screen.Fill(layout.hintColumn, kit::ScreenRows, 14, Horizontal, FrameAttr);
 }
 
-void ScrollGridOneLine(App& app, ScrollDirection direction) {
-  kit::Screen& screen = app.kit.screen;
+void ScrollGridOneLine(const Grid& grid, ScrollDirection direction) {
+  kit::Screen& screen = grid.kit.screen;
   screen.SetWindow(kit::Rect{2, GridFirstLine, 79, GridFirstLine + GridLines - 1});
   screen.SetAttr(NormalAttr);
   if (direction == ScrollDirection::ContentUp) {
@@ -182,12 +174,33 @@ void ScrollGridOneLine(App& app, ScrollDirection direction) {
   }
   screen.SetWindow(kit::WholeScreen);
   int openedRow = direction == ScrollDirection::ContentUp ? GridFirstLine + GridLines - 1 : GridFirstLine;
-  DrawSeparators(app, openedRow, true);
+  DrawSeparators(grid, openedRow, true);
   int delta = direction == ScrollDirection::ContentUp ? 1 : -1;
-  app.grid.topRow = static_cast<int16_t>(app.grid.topRow + delta);
-  app.grid.lastDrawnTop = app.grid.topRow;
-  int index = app.grid.topRow + (openedRow - GridFirstLine);
-  if (index <= app.document.entryCount + 1) DrawGridRow(app, index, false);
+  grid.view.topRow = static_cast<int16_t>(grid.view.topRow + delta);
+  grid.view.lastDrawnTop = grid.view.topRow;
+  int index = grid.view.topRow + (openedRow - GridFirstLine);
+  if (index <= grid.menu.entryCount + 1) DrawGridRow(grid, index, false);
+}
+
+}  // namespace kestrel
+
+namespace kestrel {
+
+void ShowGridFromTop(const Grid& grid, bool statusInCurrentColours) {
+  GridView& view = grid.view;
+  view.lastDrawnTop = -1;
+  DrawGridFrame(grid);
+  MoveGridToTop(view);
+  view.forceRedraw = true;
+  if (statusInCurrentColours) DrawGridStatusInCurrentColours(grid);
+  RedrawVisibleRows(grid);
+}
+
+void RedrawGrid(const Grid& grid) {
+  DrawGridFrame(grid);
+  DrawGridStatus(grid);
+  grid.view.forceRedraw = true;
+  RedrawVisibleRows(grid);
 }
 
 }  // namespace kestrel

@@ -4,33 +4,38 @@
 
 #include <string>
 
+#include "editor/Grid.h"
+#include "menu/FlagsText.h"
 #include "menu/MenuRecord.h"
 
 namespace kestrel {
 
-struct App;
-
 constexpr int GridFirstLine = 2;  // screen row of the first grid line
 constexpr int GridLines = 23;
 
-void DrawGridFrame(App& app);
-void DrawGridRow(App& app, int index, bool highlighted);
-void DrawGridCell(App& app, int index, bool highlighted);
-void RedrawVisibleRows(App& app);
-// The four flag groups as 35 characters of "X" and "-".
-std::string FlagsText(const FlagSet& flags);
+void DrawGridFrame(const Grid& grid);
+void DrawGridRow(const Grid& grid, int index, bool highlighted);
+void DrawGridCell(const Grid& grid, int index, bool highlighted);
+void RedrawVisibleRows(const Grid& grid);
 // The hot key in three characters: " A ", "^M", "<A>".
 std::string HotKeyText(uint8_t key);
 // The type column's text in the current layout.
 std::string TypeText(uint8_t type, bool flagsLayout);
-void DrawGridStatus(App& app);
+void DrawGridStatus(const Grid& grid);
 // The same texts in the colours currently set (after loading a menu).
-void DrawGridStatusInCurrentColours(App& app);
-void ClearGridHint(App& app);
+void DrawGridStatusInCurrentColours(const Grid& grid);
+void ClearGridHint(const Grid& grid);
 
 enum class ScrollDirection { ContentUp, ContentDown };
 // Scrolls the grid area one line and draws the line that comes into view;
 // topRow and lastDrawnTop change by one.
-void ScrollGridOneLine(App& app, ScrollDirection direction);
+void ScrollGridOneLine(const Grid& grid, ScrollDirection direction);
+
+// A menu just loaded or made: the frame and the page from entry 1, every
+// row drawn; the status line too when asked, in the colours set now.
+void ShowGridFromTop(const Grid& grid, bool statusInCurrentColours);
+// The frame, the status line and every visible row again (after a command
+// that covered the grid).
+void RedrawGrid(const Grid& grid);
 
 }  // namespace kestrel

@@ -14,4 +14,15 @@ struct GridView {
   bool forceRedraw = false;
 };
 
+// The few changes made from outside the grid editor, kept here so that the
+// rules live in one place: a layout change puts the cell on column 1.
+inline void SetGridLayout(GridView& view, bool flagsLayout) {
+  if (view.flagsEditMode != flagsLayout) view.currentColumn = 1;
+  view.flagsEditMode = flagsLayout;
+}
+inline void MoveGridToTop(GridView& view) {
+  view.topRow = 1;
+  view.currentRow = 1;
+}
+
 }  // namespace kestrel

@@ -3,7 +3,6 @@
 #include <span>
 #include <string_view>
 
-#include "app/App.h"
 #include "kit/Kit.h"
 #include "menu/CommandTypes.h"
 
@@ -177,10 +176,6 @@ TypePickerResult RunTypePicker(kit::Kit& kit, kit::PullDownMenu& picker, int cur
   int type = result.code - TypeCodeBase;
   if (type >= 1 && type < CommandTypeCount) return {Kind::Type, type};
   return {Kind::Cancelled, 0};
-}
-
-TypePickerResult RunTypePicker(App& app, int currentType) {
-  return RunTypePicker(app.kit, app.typePicker, currentType);
 }
 
 }  // namespace kestrel

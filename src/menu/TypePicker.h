@@ -11,8 +11,6 @@ class Kit;
 
 namespace kestrel {
 
-struct App;
-
 // Item codes in the picker. A type item's code is TypeCodeBase + type, so
 // that no type collides with the menu's "no code" 0.
 constexpr int TypeCodeBase = 1000;
@@ -44,6 +42,5 @@ int TypePickerCodeOf(int type);
 // Pre-selects the item of the current type, runs the picker and takes it
 // off the screen again.
 TypePickerResult RunTypePicker(kit::Kit& kit, kit::PullDownMenu& picker, int currentType);
-TypePickerResult RunTypePicker(App& app, int currentType);
 
 }  // namespace kestrel

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/App.h"
-#include "menu/MenuCommands.h"
+#include "app/FileCommands.h"
 #include "menu/MenuRecord.h"
 #include "support/BbsApp.h"
 #include "support/ScreenChecks.h"

@@ -6,6 +6,7 @@
 
 #include "app/Termination.h"
 #include "config/BbsFileLayout.h"
+#include "app/Configuration.h"
 #include "config/ReadBbsConfiguration.h"
 #include "support/DemoApp.h"
 
@@ -19,7 +20,7 @@ class ReadBbsConfigurationTest : public ::testing::Test {
   // Runs the reader and gives the exit code it ended with, -1 when it did not.
   int ExitCodeOfRead() {
     try {
-      ReadBbsConfiguration(app);
+      LoadBbsConfiguration(app);
     } catch (const Termination& end) {
       return end.exitCode;
     }
@@ -51,7 +52,7 @@ TEST_F(ReadBbsConfigurationTest, MissingFileEndsWithItsMessage) {
     fresh.kit.screen.FastWrite(1, 5, "left over", 0x07);
     fresh.kit.screen.SetCursorShape(kit::CursorShape::Hidden);
     try {
-      ReadBbsConfiguration(fresh.app);
+      LoadBbsConfiguration(fresh.app);
       ADD_FAILURE() << "no termination";
     } catch (const Termination& end) {
       EXPECT_EQ(end.exitCode, 1);
@@ -115,14 +116,14 @@ TEST_F(ReadBbsConfigurationTest, UnmappedDriveOfTheMenuPathIsMappedToTheBbsRoot)
   dos::Drives drives = bbs.MakeDrives(/*mapC=*/false);
   App unmapped(kit, drives);
   ASSERT_FALSE(drives.IsMapped('C'));
-  ReadBbsConfiguration(unmapped);
+  LoadBbsConfiguration(unmapped);
   ASSERT_TRUE(drives.IsMapped('C'));
   EXPECT_EQ(fs::weakly_canonical(*drives.MappingOf('C')), fs::weakly_canonical(bbs.root));
   EXPECT_EQ(drives.ChangeDirectory(unmapped.bbs.menuPath), 0);
 }
 
 TEST_F(ReadBbsConfigurationTest, EveryReadRebuildsTheTables) {
-  ReadBbsConfiguration(app);
+  LoadBbsConfiguration(app);
   const int boards = app.boards.count;
   std::vector<uint8_t> messages = demo.bbs.ReadBytes(demo.bbs.home / "MESSAGES.RA");
   const size_t record = bbsfile::BoardRecordSize * (150 - 1);
@@ -130,7 +131,7 @@ TEST_F(ReadBbsConfigurationTest, EveryReadRebuildsTheTables) {
   std::copy_n("New", 3, messages.begin() + record + 1);
   demo.bbs.WriteBytes(demo.bbs.home / "MESSAGES.RA", messages);
   demo.bbs.WriteBytes(demo.bbs.home / "LIMITS.CTL", std::string("5\r\n"));
-  ReadBbsConfiguration(app);
+  LoadBbsConfiguration(app);
   EXPECT_EQ(app.boards.count, boards + 1);
   EXPECT_EQ(app.boards.entries[app.boards.count].name, "New");
   EXPECT_EQ(app.boards.entries[app.boards.count].number, 150);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Termination.h"
+#include "app/Configuration.h"
 #include "config/Settings.h"
 #include "config/SettingsFile.h"
 #include "support/DemoApp.h"
@@ -108,7 +109,7 @@ TEST_F(SettingsFileTest, LongerFileIsReadByItsFirstRecord) {
   bytes.insert(bytes.end(), 300, 'Q');
   demo.bbs.WriteBytes(File(), bytes);
   app.grid.flagsEditMode = true;
-  ASSERT_EQ(ReadSettingsFile(app), 0);
+  ReadConfiguration(app);
   EXPECT_EQ(app.settings.firstMenu, "MAIN");
   EXPECT_TRUE(app.settings.backupMode);
   EXPECT_FALSE(app.settings.manualMode);
@@ -118,9 +119,9 @@ TEST_F(SettingsFileTest, LongerFileIsReadByItsFirstRecord) {
 TEST_F(SettingsFileTest, MissingOrShortFileIsNoSettings) {
   app.settings.firstMenu = "UNTOUCHED";
   demo.bbs.WriteBytes(File(), std::string(SettingsRecordSize - 1, 'Y'));
-  EXPECT_EQ(ReadSettingsFile(app), 100);
+  EXPECT_EQ(ReadSettingsFile(app.drives, "KESTREL.CTL", app.settings), 100);
   std::filesystem::remove(File());
-  EXPECT_EQ(ReadSettingsFile(app), 2);
+  EXPECT_EQ(ReadSettingsFile(app.drives, "KESTREL.CTL", app.settings), 2);
   EXPECT_EQ(app.settings.firstMenu, "UNTOUCHED");
 }
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Dispatch.h"
-#include "app/MainMenu.h"
+#include "app/MenuBar.h"
 #include "config/SettingsFile.h"
+#include "app/Configuration.h"
 #include "config/SetupDialog.h"
 #include "kit/Cp437.h"
 #include "support/DemoApp.h"
@@ -15,11 +16,11 @@ namespace {
 
 struct SetupFixture : DemoApp {
   SetupFixture() {
-    BuildMainMenu(app);
+    BuildMenuBar(app);
     ReadConfiguration(app);
   }
   std::string Text(int col, int row, int length) { return kit::Cp437ToUtf8(kit.screen.Text(col, row, length)); }
-  std::string LabelOf(int code) { return testing_support::LabelOf(app.mainMenu, code); }
+  std::string LabelOf(int code) { return testing_support::LabelOf(app.menuBar, code); }
 };
 
 }  // namespace

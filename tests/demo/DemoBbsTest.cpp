@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/Configuration.h"
 #include "config/ReadBbsConfiguration.h"
 #include "config/SettingsFile.h"
 #include "text/MenuText.h"
@@ -24,7 +25,7 @@ constexpr uint8_t Goto = 1, Gosub = 2, Return = 3, ClearAndGoto = 4, DisplayFile
 class DemoBbsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReadBbsConfiguration(app);
+    LoadBbsConfiguration(app);
     ASSERT_EQ(app.drives.ChangeDirectory(app.bbs.menuPath), 0);
   }
   void Load(const std::string& name) {
@@ -63,7 +64,7 @@ TEST_F(DemoBbsTest, ConfigurationReadsBack) {
   EXPECT_EQ(SecurityClassLetter(app.levels, 0), 'A');
 
   ASSERT_EQ(app.drives.ChangeDirectory(app.state.homeDirectory), 0);
-  ASSERT_EQ(ReadSettingsFile(app), 0);
+  ASSERT_EQ(ReadSettingsFile(app.drives, "KESTREL.CTL", app.settings), 0);
   EXPECT_EQ(app.settings.firstMenu, "TOP");
   EXPECT_EQ(app.settings.asciiEditor, "VI");
   EXPECT_FALSE(app.settings.backupMode);

@@ -22,7 +22,7 @@ MenuEntry Entry(uint8_t type, std::string data, uint8_t key, uint16_t security) 
 TEST(GridDisplay, HeaderLinesOfBothLayouts) {
   BareApp t;
   t.app->grid.flagsEditMode = true;
-  DrawGridFrame(*t.app);
+  DrawGridFrame(GridOf(*t.app));
   EXPECT_EQ(t.Text(1, 1, 79),
             "┌ Type ┬────── Data ──────┬ Key ┬── Sec ┬─── A ────── B ────── C ────── D ────┐");
   EXPECT_EQ(t.Text(1, 25, 79),
@@ -34,7 +34,7 @@ TEST(GridDisplay, HeaderLinesOfBothLayouts) {
   EXPECT_EQ(t.Screen().Get(27, 12).attr, 0x0E);
 
   t.app->grid.flagsEditMode = false;
-  DrawGridFrame(*t.app);
+  DrawGridFrame(GridOf(*t.app));
   EXPECT_EQ(t.Text(1, 1, 79),
             "┌──────── Type ───────────┬─────────────── Data ────────────────┬ Key ┬── Sec ┐");
   EXPECT_EQ(t.Text(1, 25, 79),
@@ -81,10 +81,10 @@ TEST(GridDisplay, RowsInBothLayoutsCutDataAndPadIt) {
   doc.Entry(1).flags.Set(1, 2, true);
   doc.Entry(2) = Entry(23, "5", 1, 65535);
   t.app->grid.flagsEditMode = true;
-  DrawGridFrame(*t.app);
+  DrawGridFrame(GridOf(*t.app));
   // Old characters must not survive a shorter value.
   t.Screen().FastWrite(10, 3, "XXXXXXXXXXXXXXXX", 0x0F);
-  RedrawVisibleRows(*t.app);
+  RedrawVisibleRows(GridOf(*t.app));
   EXPECT_EQ(t.Text(1, 2, 79),
             "│   1  │ DDDDDDDDDDDDDDDD │  G  │   100 │ -------- -X------ -------- -------- │");
   EXPECT_EQ(t.Text(1, 3, 79),
@@ -94,8 +94,8 @@ TEST(GridDisplay, RowsInBothLayoutsCutDataAndPadIt) {
 
   t.app->grid.flagsEditMode = false;
   t.app->grid.forceRedraw = true;
-  DrawGridFrame(*t.app);
-  RedrawVisibleRows(*t.app);
+  DrawGridFrame(GridOf(*t.app));
+  RedrawVisibleRows(GridOf(*t.app));
   EXPECT_EQ(t.Text(1, 2, 79),
             "│ Goto New Menu           │ DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD │  G  │   100 │");
   EXPECT_EQ(t.Text(1, 3, 79),
@@ -108,8 +108,8 @@ TEST(GridDisplay, HighlightOfCurrentCellAndMonochrome) {
     t.app->document.entryCount = 1;
     t.app->document.Entry(1) = Entry(7, "RUN.EXE", 'R', 10);
     t.app->grid.currentColumn = 2;
-    DrawGridFrame(*t.app);
-    RedrawVisibleRows(*t.app);
+    DrawGridFrame(GridOf(*t.app));
+    RedrawVisibleRows(GridOf(*t.app));
     uint8_t high = mono ? 0x70 : 0x16;
     EXPECT_EQ(t.Screen().Get(10, 2).attr, high);
     EXPECT_EQ(t.Screen().Get(25, 2).attr, high);
@@ -122,8 +122,8 @@ TEST(GridDisplay, HighlightOfCurrentCellAndMonochrome) {
 TEST(GridDisplay, EmptyMenuShowsOnlyTheEmptyRowHighlighted) {
   BareApp t;
   t.app->grid.currentColumn = 1;
-  DrawGridFrame(*t.app);
-  RedrawVisibleRows(*t.app);
+  DrawGridFrame(GridOf(*t.app));
+  RedrawVisibleRows(GridOf(*t.app));
   EXPECT_EQ(t.Screen().Get(3, 2).attr, 0x16);
   EXPECT_EQ(t.Screen().Get(6, 2).attr, 0x16);
   EXPECT_EQ(t.Screen().Get(7, 2).attr, 0x0F);  // between fields stays unhighlighted
@@ -136,8 +136,8 @@ TEST(GridDisplay, LastPageShowsEntriesUpTo50AndTheEmptyRow) {
   for (int k = 1; k <= 50; ++k) t.app->document.Entry(k) = Entry(1, "M" + std::to_string(k), 'A', k);
   t.app->grid.topRow = 29;
   t.app->grid.currentRow = 51;
-  DrawGridFrame(*t.app);
-  RedrawVisibleRows(*t.app);
+  DrawGridFrame(GridOf(*t.app));
+  RedrawVisibleRows(GridOf(*t.app));
   EXPECT_EQ(t.Text(10, 2, 3), "M29");
   EXPECT_EQ(t.Text(10, 23, 3), "M50");
   EXPECT_EQ(t.Text(10, 24, 16), std::string(16, ' '));
@@ -149,14 +149,14 @@ TEST(GridDisplay, StatusLineCutsLongNamesAndHintClears) {
   t.app->document.fileName = "A_VERY_LONG_MENU_FILE_NAME_THAT_GOES_ON.MNU";
   for (bool flags : {true, false}) {
     t.app->grid.flagsEditMode = flags;
-    DrawGridFrame(*t.app);
-    DrawGridStatus(*t.app);
+    DrawGridFrame(GridOf(*t.app));
+    DrawGridStatus(GridOf(*t.app));
     int hint = flags ? 10 : 6, name = flags ? 45 : 31;
     EXPECT_EQ(t.Text(hint, 25, 14), " Alt-F10 Help ");
     EXPECT_EQ(t.Screen().Get(hint + 1, 25).attr, 0x0E);
     EXPECT_EQ(t.Text(name, 25, 32), " A_VERY_LONG_MENU_FILE_NAME_THA ");
     EXPECT_EQ(t.Screen().Get(name + 1, 25).attr, 0x0B);
-    ClearGridHint(*t.app);
+    ClearGridHint(GridOf(*t.app));
     EXPECT_EQ(t.Text(hint, 25, 14), std::string("──────────────"));
   }
 }
@@ -165,16 +165,16 @@ TEST(GridDisplay, OneLineScrollKeepsSeparatorsAndDrawsTheNewLine) {
   BareApp t;
   t.app->document.entryCount = 30;
   for (int k = 1; k <= 30; ++k) t.app->document.Entry(k) = Entry(1, "M" + std::to_string(k), 'A', k);
-  DrawGridFrame(*t.app);
-  RedrawVisibleRows(*t.app);
-  ScrollGridOneLine(*t.app, ScrollDirection::ContentUp);
+  DrawGridFrame(GridOf(*t.app));
+  RedrawVisibleRows(GridOf(*t.app));
+  ScrollGridOneLine(GridOf(*t.app), ScrollDirection::ContentUp);
   EXPECT_EQ(t.app->grid.topRow, 2);
   EXPECT_EQ(t.app->grid.lastDrawnTop, 2);
   EXPECT_EQ(t.Text(10, 2, 3), "M2 ");
   EXPECT_EQ(t.Text(10, 24, 3), "M24");
   EXPECT_EQ(t.Text(1, 24, 1), "│");
   EXPECT_EQ(t.Text(79, 24, 1), "│");
-  ScrollGridOneLine(*t.app, ScrollDirection::ContentDown);
+  ScrollGridOneLine(GridOf(*t.app), ScrollDirection::ContentDown);
   EXPECT_EQ(t.app->grid.topRow, 1);
   EXPECT_EQ(t.Text(10, 2, 3), "M1 ");
   EXPECT_EQ(t.Text(10, 3, 3), "M2 ");

@@ -157,6 +157,8 @@ TEST(FieldEditor, MouseButtons) {
     std::string text = "abcdef";
     EXPECT_EQ(kit::EditString(*f.kit, Row, Col, Prompt, 10, text, Colours, options), c.accepted);
     EXPECT_EQ(text, c.result);
+    // A field ended by a press leaves the release to whatever reads next.
+    f.console.DropTrailingReleases();
   }
 }
 

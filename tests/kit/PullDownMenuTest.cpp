@@ -141,6 +141,8 @@ TEST(PullDownMenu, KeysAndClicksChooseItems) {
     SCOPED_TRACE(c.keys);
     Fixture f;
     std::optional<kit::MenuResult> result = f.Run(c.keys);
+    // A menu ended by a press leaves the release to whatever reads next.
+    f.console.DropTrailingReleases();
     if (!result) continue;
     EXPECT_EQ(result->code, c.code);
     EXPECT_EQ(result->endKey, c.endKey);
@@ -328,7 +330,10 @@ TEST(PullDownMenu, EraseRestoresTheScreenAndTheTextState) {
   f.kit->screen.SetAttr(0x4A);
   f.kit->screen.SetCursorShape(kit::CursorShape::Normal);
   kit::Screen::CellArray original = f.kit->screen.Cells();
-  ASSERT_TRUE(f.Run("fc<R><L><D><D><CR><ESC><ESC><R><R><D><ESC><L><L><CR>"));
+  // Runs one after the other, each going on where the last left the menu
+  // on the screen, until every key is used.
+  ASSERT_TRUE(f.Run("fc<R><L><D><D><CR><ESC><ESC><R><R><D><ESC><L><L><CR><ESC><ESC><ESC>"));
+  while (!f.console.Done()) ASSERT_TRUE(f.Run(""));
   EXPECT_EQ(f.kit->screen.Window(), (kit::Rect{5, 5, 40, 20}));
   EXPECT_EQ(f.kit->screen.CursorColumn(), 12);
   EXPECT_EQ(f.kit->screen.Attr(), 0x4A);

@@ -1,6 +1,25 @@
 #include "support/ScriptedConsole.h"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
+
+ScriptedConsole::~ScriptedConsole() {
+  if (script_.empty()) return;
+  size_t checks = 0;
+  for (const Item& item : script_) checks += std::holds_alternative<std::function<void()>>(item);
+  ADD_FAILURE() << "the test script was not used up: " << script_.size() - checks << " input events and "
+                << checks << " checks never reached";
+}
+
+void ScriptedConsole::DropTrailingReleases() {
+  while (!script_.empty()) {
+    const auto* event = std::get_if<kit::InputEvent>(&script_.back());
+    const auto* report = event ? std::get_if<kit::MouseReport>(event) : nullptr;
+    if (!report || report->kind != kit::MouseReport::Kind::Release) break;
+    script_.pop_back();
+  }
+}
 
 ScriptedConsole& ScriptedConsole::Type(std::string_view text) {
   for (unsigned char ch : text) script_.emplace_back(kit::InputEvent{kit::Char(ch)});

@@ -21,6 +21,14 @@ struct ScriptRanDry : std::runtime_error {
 
 class ScriptedConsole : public kit::Backend {
  public:
+  ScriptedConsole() = default;
+  ScriptedConsole(const ScriptedConsole&) = delete;
+  ScriptedConsole& operator=(const ScriptedConsole&) = delete;
+  // A script not used up by the end of the test fails it: a key never read
+  // or a check that never ran means the program did not do what the test
+  // says.
+  ~ScriptedConsole() override;
+
   bool mouse = false;
   bool mono = false;
 
@@ -38,6 +46,9 @@ class ScriptedConsole : public kit::Backend {
   ScriptedConsole& Then(std::function<void()> check);
 
   bool Done() const { return script_.empty(); }
+  // Forgets mouse releases left at the end of the script: a press that ended
+  // what the test ran leaves its release to whatever reads next.
+  void DropTrailingReleases();
   size_t Remaining() const { return script_.size(); }
   const kit::Screen& Shown() const { return shown_; }
   int presents = 0;

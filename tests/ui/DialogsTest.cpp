@@ -21,8 +21,8 @@ TEST(AskChoice, AcceptsOnlyItsKeysAndReturnsThemAsTyped) {
   };
   for (const Case& c : cases) {
     BareApp t(true);
-    for (kit::Key k : c.typed) t.console.Key(k);
     t.console.Click(40, 11);  // mouse buttons are not read
+    for (kit::Key k : c.typed) t.console.Key(k);
     EXPECT_EQ(AskChoice(*t.kit, 34, 10, "Are you sure ? (Y/N)", c.keys), c.expected);
   }
 }

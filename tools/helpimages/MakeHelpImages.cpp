@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/HelpImageCompressor.h"
-#include "app/HelpImageData.h"
-#include "app/HelpImageScrambler.h"
-#include "app/HelpPicture.h"
+#include "help/HelpImageCompressor.h"
+#include "help/HelpImageData.h"
+#include "help/HelpImageScrambler.h"
+#include "help/HelpPicture.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
 
 std::string Source(const std::vector<uint8_t>& block, const std::vector<kestrel::HelpImageSpan>& spans) {
   std::ostringstream out;
-  out << "// Made by make_help_images from src/app/pictures; do not edit.\n"
-         "#include \"app/HelpImageData.h\"\n\n"
+  out << "// Made by make_help_images from src/help/pictures; do not edit.\n"
+         "#include \"help/HelpImageData.h\"\n\n"
          "namespace kestrel {\n\n"
          "const uint8_t ScrambledHelpImages[] = {";
   for (size_t i = 0; i < block.size(); ++i) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/HelpImage.h"
-#include "app/HelpImageCompressor.h"
-#include "app/HelpImageScrambler.h"
+#include "help/HelpImage.h"
+#include "help/HelpImageCompressor.h"
+#include "help/HelpImageScrambler.h"
 
 using namespace kestrel;
 

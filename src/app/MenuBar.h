@@ -1,17 +1,16 @@
 // The pull-down menu bar over the grid, and the command codes it gives.
 #pragma once
 
-#include <cstdint>
+#include "app/CommandCode.h"
 
 namespace kestrel {
 
 struct App;
 
-using CommandCode = uint16_t;
-
-void BuildMainMenu(App& app);
-// Shows the bar and lets the user choose; Esc gives 21, Alt-J 10, Alt-X 62.
-CommandCode RunMainMenu(App& app);
+void BuildMenuBar(App& app);
+// Shows the bar and lets the user choose; Esc gives Edit (back to the
+// grid), Alt-J the shell, Alt-X Quit.
+CommandCode RunMenuBar(App& app);
 // Labels the Global switch items after the switches they show.
 void RelabelSwitchItems(App& app);
 

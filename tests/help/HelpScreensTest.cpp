@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/HelpImage.h"
-#include "app/HelpScreens.h"
+#include "help/HelpImage.h"
+#include "help/HelpScreens.h"
 #include "kit/Kit.h"
 #include "support/ScriptedConsole.h"
 

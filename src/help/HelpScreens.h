@@ -4,15 +4,13 @@
 
 #include <string_view>
 
-#include "app/HelpImages.h"
+#include "help/HelpImages.h"
 
 namespace kit {
 class Kit;
 }
 
 namespace kestrel {
-
-struct App;
 
 constexpr int TitleScreen = 1;      // at start-up; does not wait
 constexpr int ClosingScreen = 2;    // at every end of Kestrel; does not wait
@@ -29,6 +27,5 @@ constexpr uint8_t PressAnyKeyAttr = 0x0C;
 // The cursor goes back where it was; hidden, except after screen 4, which
 // belongs to an editor with a cursor. The mouse pointer stays hidden.
 void ShowHelpScreen(kit::Kit& kit, const HelpImageStore& store, int number);
-void ShowHelpScreen(App& app, const HelpImageStore& store, int number);
 
 }  // namespace kestrel

@@ -1,6 +1,6 @@
-#include "app/HelpImages.h"
+#include "help/HelpImages.h"
 
-#include "app/HelpImageScrambler.h"
+#include "help/HelpImageScrambler.h"
 
 namespace kestrel {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Dispatch.h"
-#include "app/MainMenu.h"
+#include "app/MenuBar.h"
 #include "app/SecurityLevel.h"
 #include "support/BareApp.h"
 #include "support/ScreenChecks.h"
@@ -16,37 +16,37 @@ bool ScreenHas(BareApp& t, const std::string& text) { return testing_support::Sc
 
 }  // namespace
 
-TEST(MainMenu, EndingKeysFromAnyLevel) {
+TEST(MenuBar, EndingKeysFromAnyLevel) {
   struct Case {
     std::vector<kit::Key> keys;
     CommandCode expected;
   };
-  const kit::Key enter = kit::Char(13), esc = kit::Char(27), down = kit::Ext(kit::scan::Down);
+  const kit::Key enter = kit::Char(kit::ch::Enter), esc = kit::Char(kit::ch::Esc), down = kit::Ext(kit::scan::Down);
   const std::vector<Case> cases = {
-      {{esc}, 21},                                           // on the bar
-      {{enter, esc}, 21},                                    // in File's list
-      {{enter, kit::Char('C'), esc}, 21},                    // in File, Copy's submenu
-      {{kit::Ext(kit::scan::End), esc}, 21},                 // highlight on "Setup  "
-      {{enter, kit::Char('C'), kit::Ext(kit::scan::AltX)}, 62},
-      {{enter, kit::Ext(kit::scan::AltJ)}, 10},
-      {{kit::Ext(kit::scan::AltX)}, 62},
-      {{enter, kit::Char('Q')}, 62},                         // File, Quit
-      {{enter, kit::Char('C'), kit::Char('T')}, 82},         // File, Copy, Text file
-      {{kit::Ext(kit::scan::End), enter}, 60},               // Setup
-      {{kit::Ext(kit::scan::Right), enter, down, enter}, 22}, // Commands, Data replace
+      {{esc}, CommandCode::Edit},                                           // on the bar
+      {{enter, esc}, CommandCode::Edit},                                    // in File's list
+      {{enter, kit::Char('C'), esc}, CommandCode::Edit},                    // in File, Copy's submenu
+      {{kit::Ext(kit::scan::End), esc}, CommandCode::Edit},                 // highlight on "Setup  "
+      {{enter, kit::Char('C'), kit::Ext(kit::scan::AltX)}, CommandCode::Quit},
+      {{enter, kit::Ext(kit::scan::AltJ)}, CommandCode::OsShell},
+      {{kit::Ext(kit::scan::AltX)}, CommandCode::Quit},
+      {{enter, kit::Char('Q')}, CommandCode::Quit},                         // File, Quit
+      {{enter, kit::Char('C'), kit::Char('T')}, CommandCode::CopyTextFile},         // File, Copy, Text file
+      {{kit::Ext(kit::scan::End), enter}, CommandCode::Setup},               // Setup
+      {{kit::Ext(kit::scan::Right), enter, down, enter}, CommandCode::DataReplace}, // Commands, Data replace
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     BareApp t;
-    BuildMainMenu(*t.app);
+    BuildMenuBar(*t.app);
     for (kit::Key k : cases[i].keys) t.console.Key(k);
-    EXPECT_EQ(RunMainMenu(*t.app), cases[i].expected) << "case " << i;
-    EXPECT_EQ(t.app->mainMenu.Shown(), cases[i].expected != 21) << "case " << i;
+    EXPECT_EQ(RunMenuBar(*t.app), cases[i].expected) << "case " << i;
+    EXPECT_EQ(t.app->menuBar.Shown(), cases[i].expected != CommandCode::Edit) << "case " << i;
   }
 }
 
-TEST(MainMenu, BarLabelsAndHelpLine) {
+TEST(MenuBar, BarLabelsAndHelpLine) {
   BareApp t;
-  BuildMainMenu(*t.app);
+  BuildMenuBar(*t.app);
   t.console.Then([&] {
     for (const char* label : {"File", "Commands", "Text", "Prompt", "Global", "Dump", "Setup"})
       EXPECT_NE(t.Row(3).find(label), std::string::npos) << label;
@@ -60,33 +60,33 @@ TEST(MainMenu, BarLabelsAndHelpLine) {
     EXPECT_NE(t.Row(1).find("Load another menu"), std::string::npos);
   });
   t.console.Esc();
-  EXPECT_EQ(RunMainMenu(*t.app), 21);
+  EXPECT_EQ(RunMenuBar(*t.app), CommandCode::Edit);
 }
 
-TEST(MainMenu, SwitchItemsShowTheirStateAfterEachFlip) {
+TEST(MenuBar, SwitchItemsShowTheirStateAfterEachFlip) {
   BareApp t;
-  BuildMainMenu(*t.app);
+  BuildMenuBar(*t.app);
   RelabelSwitchItems(*t.app);
-  EXPECT_EQ(LabelOf(t.app->mainMenu, 204), "BackUp       OFF");
+  EXPECT_EQ(LabelOf(t.app->menuBar, 204), "BackUp       OFF");
   SwitchBackup(*t.app);
   EXPECT_TRUE(t.app->settings.backupMode);
-  EXPECT_EQ(LabelOf(t.app->mainMenu, 204), "BackUp        ON");
+  EXPECT_EQ(LabelOf(t.app->menuBar, 204), "BackUp        ON");
   SwitchBackup(*t.app);
-  EXPECT_EQ(LabelOf(t.app->mainMenu, 204), "BackUp       OFF");
+  EXPECT_EQ(LabelOf(t.app->menuBar, 204), "BackUp       OFF");
   SwitchManual(*t.app);
   EXPECT_TRUE(t.app->settings.manualMode);
-  EXPECT_EQ(LabelOf(t.app->mainMenu, 205), "Manual        ON");
+  EXPECT_EQ(LabelOf(t.app->menuBar, 205), "Manual        ON");
 }
 
-TEST(MainMenu, ChoosingTheSwitchRelabelsTheOpenList) {
+TEST(MenuBar, ChoosingTheSwitchRelabelsTheOpenList) {
   BareApp t;
-  BuildMainMenu(*t.app);
+  BuildMenuBar(*t.app);
   RelabelSwitchItems(*t.app);
   // Global is the fifth bar item; BackUp the fourth of its list.
   t.console.Ext(kit::scan::Right).Ext(kit::scan::Right).Ext(kit::scan::Right).Ext(kit::scan::Right);
   t.console.Enter().Type("B");
-  CommandCode code = RunMainMenu(*t.app);
-  ASSERT_EQ(code, 204);
+  CommandCode code = RunMenuBar(*t.app);
+  ASSERT_EQ(code, CommandCode::SwitchBackup);
   DispatchCommand(*t.app, code);
   EXPECT_TRUE(ScreenHas(t, "BackUp        ON"));
   EXPECT_FALSE(ScreenHas(t, "BackUp       OFF"));
@@ -101,17 +101,17 @@ TEST(SecurityLevel, RefusesLevelsAbove64000AndEscKeepsTheLevel) {
   });
   t.console.Type("64001\r").Then([&] { EXPECT_TRUE(ScreenHas(t, " Sec. Level ")); });  // still open
   t.console.Esc();
-  EXPECT_FALSE(AskSecurityLevel(*t.app, 321));
+  EXPECT_FALSE(AskSecurityLevel(*t.app, CommandCode::SimulateTextAnsi));
   EXPECT_EQ(t.app->state.simulationLevel, 100);
 
   t.console.Type("500\r");
-  EXPECT_TRUE(AskSecurityLevel(*t.app, 323));
+  EXPECT_TRUE(AskSecurityLevel(*t.app, CommandCode::SimulateBbsAnsi));
   EXPECT_EQ(t.app->state.simulationLevel, 500);
 }
 
-TEST(MainMenu, LayoutAndColoursOfTheBarAndAList) {
+TEST(MenuBar, LayoutAndColoursOfTheBarAndAList) {
   BareApp t;
-  BuildMainMenu(*t.app);
+  BuildMenuBar(*t.app);
   t.console.Then([&] {
     struct BarLabel {
       const char* label;
@@ -138,13 +138,13 @@ TEST(MainMenu, LayoutAndColoursOfTheBarAndAList) {
     EXPECT_EQ(t.Screen().Get(6, 6).attr, 0x1B);
   });
   t.console.Esc();
-  RunMainMenu(*t.app);
+  RunMenuBar(*t.app);
 }
 
 TEST(Dispatch, EveryCodeOfTheMenuBarReachesAHandler) {
   BareApp t;
-  BuildMainMenu(*t.app);
-  const kit::PullDownMenu& menu = t.app->mainMenu;
+  BuildMenuBar(*t.app);
+  const kit::PullDownMenu& menu = t.app->menuBar;
   int leaves = 0;
   for (int level = 0; level < menu.LevelCount(); ++level)
     for (const kit::MenuItem& item : menu.Level(level).items) {
@@ -153,6 +153,8 @@ TEST(Dispatch, EveryCodeOfTheMenuBarReachesAHandler) {
       EXPECT_TRUE(IsKnownCommand(static_cast<CommandCode>(item.code))) << item.label << " " << item.code;
     }
   EXPECT_GT(leaves, 40);
-  for (CommandCode key : {10, 21, 62}) EXPECT_TRUE(IsKnownCommand(key));
-  for (CommandCode none : {0, 201, 202, 203, 7}) EXPECT_FALSE(IsKnownCommand(none));
+  for (CommandCode key : {CommandCode::OsShell, CommandCode::Edit, CommandCode::Quit}) EXPECT_TRUE(IsKnownCommand(key));
+  for (CommandCode none : {CommandCode::None, CommandCode::SearchReplaceMenu, CommandCode::AddEntryMenu,
+                           CommandCode::DeleteEntryMenu, static_cast<CommandCode>(7)})
+    EXPECT_FALSE(IsKnownCommand(none));
 }

@@ -1,4 +1,4 @@
-// The readable source of a help picture (the files in src/app/pictures):
+// The readable source of a help picture (the files in src/help/pictures):
 //
 //   # comment lines, before "picture" only
 //   legend

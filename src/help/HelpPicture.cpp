@@ -1,4 +1,4 @@
-#include "app/HelpPicture.h"
+#include "help/HelpPicture.h"
 
 #include <map>
 #include <vector>

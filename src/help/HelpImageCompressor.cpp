@@ -1,9 +1,9 @@
-#include "app/HelpImageCompressor.h"
+#include "help/HelpImageCompressor.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "app/HelpImage.h"
+#include "help/HelpImage.h"
 
 namespace kestrel {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "app/HelpImageData.h"
+#include "help/HelpImageData.h"
 
 namespace kestrel {
 

@@ -1,4 +1,4 @@
-#include "app/HelpImageScrambler.h"
+#include "help/HelpImageScrambler.h"
 
 namespace kestrel {
 

@@ -1,4 +1,4 @@
-#include "editor/EditorCommands.h"
+#include "app/EditorCommands.h"
 
 #include "app/App.h"
 #include "editor/GridDisplay.h"
@@ -10,8 +10,9 @@ namespace kestrel {
 void RunGridEditor(App& app) {
   app.kit.screen.SetCursorShape(kit::CursorShape::Hidden);
   app.kit.screen.SetWindow(kit::WholeScreen);
-  DrawGridStatus(app);
-  ClearGridHint(app);
+  Grid grid = GridOf(app);
+  DrawGridStatus(grid);
+  ClearGridHint(grid);
 }
 
 // Not built yet.

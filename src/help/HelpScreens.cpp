@@ -1,12 +1,10 @@
-#include "app/HelpScreens.h"
+#include "help/HelpScreens.h"
 
-#include "app/App.h"
-#include "app/HelpImage.h"
+#include "help/HelpImage.h"
 #include "kit/Kit.h"
 #include "ui/Utilities.h"
 
 namespace kestrel {
-
 
 void ShowHelpScreen(kit::Kit& kit, const HelpImageStore& store, int number) {
   kit::Screen& screen = kit.screen;
@@ -30,8 +28,5 @@ void ShowHelpScreen(kit::Kit& kit, const HelpImageStore& store, int number) {
   if (number == TextHelpScreen) screen.SetCursorShape(kit::CursorShape::Normal);
 }
 
-void ShowHelpScreen(App& app, const HelpImageStore& store, int number) {
-  ShowHelpScreen(app.kit, store, number);
-}
 
 }  // namespace kestrel

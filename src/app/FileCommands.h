@@ -1,18 +1,19 @@
-// The File menu's commands and the two building blocks others use: the
-// save question before a menu is replaced, and loading a menu.
+// The File menu's commands, and loading a menu, which the grid editor's
+// menu links use too.
 #pragma once
 
 #include <string>
+
+#include "app/SaveQuestion.h"
 
 namespace kestrel {
 
 struct App;
 
-// True when the caller may go on and replace or leave the current menu;
-// false when the question was answered with Esc or the save failed.
-bool AskSaveMenu(App& app, std::string name, int x, int y);
 // Loads a menu chosen in the file selector (empty name) or named by the
-// caller; true when a menu was loaded.
+// caller, after the save question; true when a menu was loaded. A menu that
+// does not exist loads nothing; one that cannot be read is reported and the
+// current menu stays.
 bool LoadMenu(App& app, bool fromBar, const std::string& name);
 
 void LoadCommand(App& app);

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/HelpImage.h"
-#include "app/HelpImageCompressor.h"
-#include "app/HelpImages.h"
-#include "app/HelpPicture.h"
+#include "help/HelpImage.h"
+#include "help/HelpImageCompressor.h"
+#include "help/HelpImages.h"
+#include "help/HelpPicture.h"
 #include "kit/Cp437.h"
 
 using namespace kestrel;
@@ -27,7 +27,7 @@ std::string Source(const std::string& picture, const std::string& colours) {
 }
 
 std::string ReadPicture(std::string_view name) {
-  std::ifstream in(std::string(KESTREL_SOURCE_DIR) + "/src/app/pictures/" + std::string(name), std::ios::binary);
+  std::ifstream in(std::string(KESTREL_SOURCE_DIR) + "/src/help/pictures/" + std::string(name), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

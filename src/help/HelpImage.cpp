@@ -1,4 +1,4 @@
-#include "app/HelpImage.h"
+#include "help/HelpImage.h"
 
 #include <algorithm>
 

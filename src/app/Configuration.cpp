@@ -1,0 +1,88 @@
+#include "app/Configuration.h"
+
+#include "app/App.h"
+#include "app/MenuBar.h"
+#include "app/Termination.h"
+#include "config/ReadBbsConfiguration.h"
+#include "config/SettingsFile.h"
+#include "config/SetupDialog.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr int MissingFileExit = 1;
+
+std::string SettingsPath(const App& app) { return PathIn(app.state.homeDirectory, SettingsFileName); }
+
+void TakeSwitches(App& app) {
+  app.settings.backupMode = app.settings.backupFlag == 'Y';
+  app.settings.manualMode = app.settings.manualFlag == 'Y';
+  SetGridLayout(app.grid, app.settings.flagsEditFlag == 'Y');
+}
+
+// The last words before Kestrel ends: on a clear screen, and kept for the
+// closing screen.
+[[noreturn]] void EndWithMessage(App& app, const std::string& message) {
+  kit::Screen& screen = app.kit.screen;
+  screen.SetWindow(kit::WholeScreen);
+  screen.ClearWindow();
+  screen.Write(message);
+  screen.NewLine();
+  screen.SetCursorShape(kit::CursorShape::Normal);
+  app.closingMessages.push_back(message);
+  throw Termination{MissingFileExit};
+}
+
+}  // namespace
+
+void LoadSettingsAtStartup(App& app) {
+  ChangeDirectory(app.drives, app.state.homeDirectory);
+  // Missing, unreadable or short: no settings, and the first-time dialog.
+  if (ReadSettingsFile(app.drives, SettingsPath(app), app.settings) == 0) {
+    TakeSwitches(app);
+    LoadBbsConfiguration(app);
+    RelabelSwitchItems(app);
+    return;
+  }
+  app.settings = ProgramSettings{};
+  RunSetupDialog(app, true);
+}
+
+void ReadConfiguration(App& app) {
+  ChangeDirectory(app.drives, app.state.homeDirectory);
+  Check(ReadSettingsFile(app.drives, SettingsPath(app), app.settings));
+  TakeSwitches(app);
+  LoadBbsConfiguration(app);
+  ChangeDirectory(app.drives, app.state.homeDirectory);
+  RelabelSwitchItems(app);
+}
+
+void LoadBbsConfiguration(App& app) {
+  BbsConfiguration read;
+  BbsReadOutcome outcome = ReadBbsConfiguration(app.drives, read);
+  if (!outcome.missingMessage.empty()) EndWithMessage(app, outcome.missingMessage);
+  Check(outcome.error);
+  app.bbs = read.setup;
+  app.boards = read.boards;
+  app.fileAreas = read.fileAreas;
+  app.levels = read.levels;
+}
+
+void WriteSettings(App& app) { Check(WriteSettingsFile(app.drives, SettingsPath(app), app.settings)); }
+
+void RunSetupDialog(App& app, bool firstTime) {
+  bool completed = EditSettings(app.kit, app.settings);
+  if (completed) WriteSettings(app);
+  if (firstTime && !completed) {
+    app.kit.screen.SetCursorPosition(1, 25);
+    throw Termination{0};
+  }
+  // After Esc this brings back what the file holds, so an abandoned dialog
+  // leaves no trace; the switches go back to their start-up values.
+  ReadConfiguration(app);
+  ShowMouse(app.kit);
+}
+
+}  // namespace kestrel
