@@ -4,7 +4,9 @@
 
 #include "app/App.h"
 #include "app/CurrentMenu.h"
+#include "app/MenuName.h"
 #include "dos/Errors.h"
+#include "dos/File.h"
 #include "text/MenuText.h"
 #include "editor/GridDisplay.h"
 #include "ui/Dialogs.h"
@@ -55,15 +57,151 @@ void LoadCommand(App& app) {
   if (LoadMenu(app, true, "")) app.menuStack.depth = 0;
 }
 
-// The other File commands are not built yet.
+namespace {
+
+// The file name on the bottom border after a save; the bar keeps the
+// keyboard, so the help hint stays off.
+void ShowNewName(App& app) {
+  Grid grid = GridOf(app);
+  DrawGridStatus(grid);
+  ClearGridHint(grid);
+}
+
+void SaveUnderCurrentName(App& app) {
+  app.document.previousFileName = app.document.fileName;
+  SaveMenuUnder(app, app.document.fileName);
+  ShowNewName(app);
+}
+
+}  // namespace
+
+void NewCommand(App& app) {
+  MenuDocument& doc = app.document;
+  if (AskToSaveMenu(app, doc.previousFileName, 10, 8) == SaveAnswer::Cancelled) return;
+  ClearCurrentMenu(app);
+  doc.fileName = "NONAME.MNU";
+  doc.saved = true;
+  app.menuBar.Erase(app.kit);
+  ShowGridFromTop(GridOf(app), false);
+}
+
+void SaveCommand(App& app) {
+  MenuDocument& doc = app.document;
+  if (Contains(doc.fileName, "NONAME")) {
+    doc.fileName = "NONAME.MNU";
+    std::optional<std::string> name = AskMenuName(app, 10, 9, "Save Name", doc.fileName);
+    if (!name) return;
+    doc.fileName = *name;
+  } else if (doc.saved) {
+    return;
+  }
+  SaveUnderCurrentName(app);
+}
+
+void WriteToCommand(App& app) {
+  std::optional<std::string> name = AskMenuName(app, 10, 10, "New Name", app.document.fileName);
+  if (!name) return;
+  app.document.fileName = *name;
+  SaveUnderCurrentName(app);
+}
+
+void DirectoryCommand(App& app) {
+  ChangeDirectory(app.drives, app.state.homeDirectory);
+  std::string start = JoinPath(app.drives.CurrentDirectory(), "\\*.*");
+  std::string path = InputLine(app.kit, true, 10, 11, 25, "Path", start, FileNameInput);
+  if (IsCancelled(path)) return;
+  FileSelector(app.kit, app.drives, path, false);
+}
+
 void ViewTextCommand(App&) {}
-void NewCommand(App&) {}
-void SaveCommand(App&) {}
-void WriteToCommand(App&) {}
-void DirectoryCommand(App&) {}
-void CopyMenuFileCommand(App&) {}
-void CopyTextFileCommand(App&) {}
-void RenameMenuFileCommand(App&) {}
-void RenameTextFileCommand(App&) {}
+
+namespace {
+
+enum class FileKind { Menu, Text };
+
+struct FilePlaces {
+  const char* wildcard;
+  int nameRow;  // of the name window; the question stands two rows below
+};
+constexpr FilePlaces CopyPlaces[] = {{"*.MNU", 15}, {"*.A??", 16}};
+constexpr FilePlaces RenamePlaces[] = {{"*.MNU", 16}, {"*.A??", 17}};
+
+const std::string& DirectoryOf(const App& app, FileKind kind) {
+  return kind == FileKind::Menu ? app.bbs.menuPath : app.bbs.textPath;
+}
+
+std::optional<FileSelection> ChooseSource(App& app, FileKind kind, const char* wildcard) {
+  ChangeDirectory(app.drives, DirectoryOf(app, kind));
+  return FileSelector(app.kit, app.drives, wildcard, kind == FileKind::Menu, EncodeHeader(app.document.header));
+}
+
+// The name typed for the new file; nothing after Esc. A wildcard in it is
+// refused and the name asked again. The window stays open for the caller.
+std::optional<std::string> AskTargetName(App& app, FileKind kind, int row, std::string_view title,
+                                         std::string_view initial) {
+  std::string text(initial);
+  for (;;) {
+    std::string typed = InputLine(app.kit, false, 15, row, 25, title, text, FileNameInput);
+    if (IsCancelled(typed)) return std::nullopt;
+    if (IsPlainName(typed)) return kind == FileKind::Menu ? ForceExtension(typed, "MNU") : typed;
+    app.kit.EraseTopWindow();
+    ShowMessage(app.kit, "A file name cannot hold * or ?");
+    text = typed;
+  }
+}
+
+// Copies a file byte for byte into a new one written through a temporary
+// file, so that a failed copy leaves an old target as it was.
+int CopyBytes(App& app, const std::string& from, const std::string& to) {
+  std::vector<uint8_t> bytes;
+  if (int error = dos::ReadWholeFile(app.drives, from, bytes)) return error;
+  return dos::SaveFileSafely(app.drives, to, bytes);
+}
+
+void CopyFileCommand(App& app, FileKind kind) {
+  const FilePlaces& place = CopyPlaces[static_cast<int>(kind)];
+  std::optional<FileSelection> source = ChooseSource(app, kind, place.wildcard);
+  if (!source) return;
+  for (;;) {
+    std::optional<std::string> target = AskTargetName(app, kind, place.nameRow, " Copy File Name ", "");
+    if (!target) break;
+    if (dos::SameFile(app.drives, source->path, *target)) {
+      app.kit.EraseTopWindow();
+      ShowMessage(app.kit, "A file cannot be copied onto itself");
+      continue;
+    }
+    if (dos::FileExists(app.drives, *target) &&
+        !IsYes(AskChoice(app.kit, 20, place.nameRow + 2, "File Exist.Overwrite ? (Y/N)", YesNoEsc))) {
+      app.kit.EraseTopWindow();
+      continue;
+    }
+    int error = CopyBytes(app, source->path, *target);
+    app.kit.EraseTopWindow();
+    if (error) ShowErrorCode(app.kit, error);
+    return;
+  }
+  app.kit.EraseTopWindow();
+}
+
+void RenameFileCommand(App& app, FileKind kind) {
+  const FilePlaces& place = RenamePlaces[static_cast<int>(kind)];
+  std::optional<FileSelection> source = ChooseSource(app, kind, place.wildcard);
+  if (!source) return;
+  std::string shown = kind == FileKind::Menu ? source->name + ".MNU" : source->name;
+  std::optional<std::string> target = AskTargetName(app, kind, place.nameRow, " New File Name ", shown);
+  int error = target ? dos::RenameFile(app.drives, source->path, *target) : 0;
+  app.kit.EraseTopWindow();
+  if (error == dos::AccessDenied && dos::FileExists(app.drives, *target))
+    ShowMessage(app.kit, "A file of that name exists already");
+  else if (error)
+    ShowErrorCode(app.kit, error);
+}
+
+}  // namespace
+
+void CopyMenuFileCommand(App& app) { CopyFileCommand(app, FileKind::Menu); }
+void CopyTextFileCommand(App& app) { CopyFileCommand(app, FileKind::Text); }
+void RenameMenuFileCommand(App& app) { RenameFileCommand(app, FileKind::Menu); }
+void RenameTextFileCommand(App& app) { RenameFileCommand(app, FileKind::Text); }
 
 }  // namespace kestrel

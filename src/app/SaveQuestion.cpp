@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/CurrentMenu.h"
+#include "app/MenuName.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 
@@ -16,10 +17,10 @@ SaveAnswer AskToSaveMenu(App& app, const std::string& name, int x, int y) {
 
   std::string saveName = name;
   if (Contains(saveName, "NONAME")) {
-    std::string typed = InputLine(app.kit, true, x, y, 25, "Save Name", "NONAME.MNU", FileNameInput);
+    std::optional<std::string> typed = AskMenuName(app, x, y, "Save Name", "NONAME.MNU");
     // Esc at the name keeps the menu as it is, unsaved, and the caller stays.
-    if (IsCancelled(typed)) return SaveAnswer::Cancelled;
-    saveName = ForceExtension(typed, "MNU");
+    if (!typed) return SaveAnswer::Cancelled;
+    saveName = *typed;
   }
   if (!SaveMenuUnder(app, saveName)) return SaveAnswer::Cancelled;
   doc.fileName = saveName;

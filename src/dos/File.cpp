@@ -443,4 +443,11 @@ int DeleteFile(const Drives& drives, std::string_view dosName) {
   return Ok;
 }
 
+bool SameFile(const Drives& drives, std::string_view first, std::string_view second) {
+  fs::path a, b;
+  if (drives.ToHost(first, a) || drives.ToHost(second, b)) return false;
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
 }  // namespace dos

@@ -119,4 +119,8 @@ int RenameFile(const Drives& drives, std::string_view fromDos, std::string_view 
 // 5 for a directory.
 int DeleteFile(const Drives& drives, std::string_view dosName);
 
+// True when both names lead to one existing file (through links, in any
+// spelling).
+bool SameFile(const Drives& drives, std::string_view first, std::string_view second);
+
 }  // namespace dos

@@ -74,6 +74,15 @@ void DrawSeparators(const Grid& grid, int row, bool blanks) {
   for (int col : layout.separators) grid.kit.screen.Put(col, row, kit::Cell{Vertical, FrameAttr});
 }
 
+void DrawBottomBorder(const Grid& grid) {
+  kit::Screen& screen = grid.kit.screen;
+  screen.Fill(1, kit::ScreenRows, LastGridColumn, Horizontal, FrameAttr);
+  for (int col : CurrentLayout(grid.view.flagsEditMode).separators)
+    screen.Put(col, kit::ScreenRows, kit::Cell{TeeUp, FrameAttr});
+  screen.Put(1, kit::ScreenRows, kit::Cell{BottomLeft, FrameAttr});
+  screen.Put(LastGridColumn, kit::ScreenRows, kit::Cell{BottomRight, FrameAttr});
+}
+
 }  // namespace
 
 std::string HotKeyText(uint8_t key) {
@@ -97,15 +106,10 @@ void DrawGridFrame(const Grid& grid) {
   screen.ClearWindow();
 
   screen.Fill(1, 1, LastGridColumn, Horizontal, FrameAttr);
-  screen.Fill(1, kit::ScreenRows, LastGridColumn, Horizontal, FrameAttr);
-  for (int col : layout.separators) {
-    screen.Put(col, 1, kit::Cell{TeeDown, FrameAttr});
-    screen.Put(col, kit::ScreenRows, kit::Cell{TeeUp, FrameAttr});
-  }
+  for (int col : layout.separators) screen.Put(col, 1, kit::Cell{TeeDown, FrameAttr});
   screen.Put(1, 1, kit::Cell{TopLeft, FrameAttr});
   screen.Put(LastGridColumn, 1, kit::Cell{TopRight, FrameAttr});
-  screen.Put(1, kit::ScreenRows, kit::Cell{BottomLeft, FrameAttr});
-  screen.Put(LastGridColumn, kit::ScreenRows, kit::Cell{BottomRight, FrameAttr});
+  DrawBottomBorder(grid);
   for (const GridTitle& title : layout.titles) {
     int length = static_cast<int>(title.text.size());
     screen.Put(title.column - 1, 1, kit::Cell{' ', FrameAttr});
@@ -142,6 +146,8 @@ namespace {
 void WriteGridStatus(const Grid& grid, uint8_t hintAttr, uint8_t nameAttr) {
   const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
   kit::Screen& screen = grid.kit.screen;
+  // The border first, so that a shorter name leaves nothing of a longer one.
+  DrawBottomBorder(grid);
   screen.FastWrite(layout.hintColumn, kit::ScreenRows, " Alt-F10 Help ", hintAttr);
   std::string name = " " + grid.menu.fileName.substr(0, 30) + " ";
   screen.FastWrite(layout.statusColumn, kit::ScreenRows, name, nameAttr);

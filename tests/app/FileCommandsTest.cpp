@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "app/App.h"
+#include "app/FileCommands.h"
+#include "app/Lifecycle.h"
+#include "support/BbsApp.h"
+#include "support/ScreenChecks.h"
+
+using namespace kestrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Kestrel started on the demo BBS with TOP.MNU loaded, for commands run
+// one at a time.
+struct Started : testing_support::BbsApp {
+  Started() {
+    App& a = Create();
+    StartUp(a);
+    EXPECT_EQ(a.document.fileName, "TOP.MNU");
+  }
+  App& A() { return *app; }
+  void Change() {
+    app->document.header.prompt = "Changed : ";
+    app->document.saved = false;
+  }
+  bool Shows(const std::string& text) const { return testing_support::ScreenHas(kit->screen, text); }
+  std::vector<uint8_t> Menu(const std::string& name) const { return ReadBytes(menus / name); }
+  std::string PromptOf(const std::string& name) const {
+    std::vector<uint8_t> bytes = Menu(name);
+    if (bytes.size() < RecordSize) return "";
+    return DecodeHeader(std::span<const uint8_t, RecordSize>(bytes.data(), RecordSize)).prompt;
+  }
+};
+
+}  // namespace
+
+TEST(NewCommand, AsksOnlyForAnUnsavedMenuAndEachAnswerDoesWhatItSays) {
+  struct Case {
+    const char* keys;
+    bool cleared;
+    const char* topPrompt;  // TOP.MNU's prompt afterwards
+  };
+  const Case cases[] = {
+      {"n", true, nullptr},         // not saved, cleared
+      {"y", true, "Changed : "},    // saved, then cleared
+      {"\x1b", false, nullptr},     // nothing happens
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Started t;
+    std::string before = t.PromptOf("TOP.MNU");
+    ASSERT_NE(before, "Changed : ");
+    t.Change();
+    t.A().document.previousFileName = "TOP.MNU";
+    t.console.Then([&] { EXPECT_TRUE(t.Shows("Save menu TOP.MNU (Y/N)")); }).Type(c.keys);
+    NewCommand(t.A());
+    EXPECT_EQ(t.PromptOf("TOP.MNU"), c.topPrompt ? c.topPrompt : before);
+    EXPECT_EQ(t.A().document.entryCount == 0, c.cleared);
+    EXPECT_EQ(t.A().document.fileName, c.cleared ? "NONAME.MNU" : "TOP.MNU");
+  }
+  Started saved;  // nothing unsaved: no question, cleared
+  NewCommand(saved.A());
+  EXPECT_EQ(saved.A().document.entryCount, 0);
+  EXPECT_TRUE(saved.A().document.saved);
+}
+
+TEST(NewCommand, AnUnnamedMenuIsNamedAndEscAtTheNameKeepsIt) {
+  Started t;
+  t.A().document.fileName = "NONAME.MNU";
+  t.A().document.previousFileName = "NONAME.MNU";
+  t.Change();
+  t.console.Type("y").Then([&] { EXPECT_TRUE(t.Shows(" Save Name ")); }).Esc();
+  NewCommand(t.A());
+  EXPECT_GT(t.A().document.entryCount, 0);  // nothing lost
+  EXPECT_FALSE(t.A().document.saved);
+
+  t.console.Type("y").Type("work\r");
+  NewCommand(t.A());
+  EXPECT_EQ(t.PromptOf("WORK.MNU"), "Changed : ");
+  EXPECT_EQ(t.A().document.entryCount, 0);
+  EXPECT_EQ(t.A().document.fileName, "NONAME.MNU");
+}
+
+TEST(SaveCommand, WritesOnlyWhatIsUnsavedAndNamesAnUnnamedMenu) {
+  Started t;
+  fs::last_write_time(t.menus / "TOP.MNU", fs::file_time_type{});
+  SaveCommand(t.A());  // saved already: nothing written
+  EXPECT_EQ(fs::last_write_time(t.menus / "TOP.MNU"), fs::file_time_type{});
+  t.Change();
+  SaveCommand(t.A());
+  EXPECT_EQ(t.PromptOf("TOP.MNU"), "Changed : ");
+  EXPECT_TRUE(t.A().document.saved);
+
+  // Unnamed: a name with a wildcard is refused, an existing menu is
+  // replaced only when the sysop says so.
+  t.A().document.fileName = "NONAME.MNU";
+  t.Change();
+  t.console.Type("A*B\r").Then([&] { EXPECT_TRUE(t.Shows("A file name cannot hold * or ?")); });
+  t.console.Enter().Then([&] { EXPECT_TRUE(t.Shows(" Save Name ")); });  // asked again
+  t.console.Type("\x19" "files\r").Then([&] {
+    EXPECT_TRUE(t.Shows("File Exist.Overwrite ? (Y/N)"));
+  });
+  t.console.Type("n").Type("\x19" "mine.old\r");
+  std::vector<uint8_t> files = t.Menu("FILES.MNU");
+  SaveCommand(t.A());
+  EXPECT_EQ(t.Menu("FILES.MNU"), files);
+  EXPECT_EQ(t.PromptOf("MINE.MNU"), "Changed : ");
+  EXPECT_EQ(t.A().document.fileName, "MINE.MNU");
+  EXPECT_FALSE(fs::exists(t.menus / "A*B.MNU"));
+}
+
+TEST(WriteToCommand, AlwaysWritesAsksBeforeReplacingAndShowsTheNewName) {
+  Started t;
+  t.console.Type("\x19" "copy1\r");
+  WriteToCommand(t.A());
+  EXPECT_EQ(t.Menu("COPY1.MNU"), t.Menu("TOP.MNU"));
+  EXPECT_EQ(t.A().document.fileName, "COPY1.MNU");
+  int nameColumn = t.A().grid.flagsEditMode ? 46 : 32;
+  EXPECT_EQ(t.Text(nameColumn - 1, 25, 11), " COPY1.MNU ");
+
+  t.Change();
+  std::vector<uint8_t> info = t.Menu("INFO.MNU");
+  t.console.Type("\x19" "info\r").Type("n").Esc();
+  WriteToCommand(t.A());
+  EXPECT_EQ(t.Menu("INFO.MNU"), info);
+  EXPECT_FALSE(t.A().document.saved);
+  t.console.Type("\x19" "info\r").Type("y");
+  WriteToCommand(t.A());
+  EXPECT_EQ(t.PromptOf("INFO.MNU"), "Changed : ");
+  EXPECT_EQ(t.Text(nameColumn - 1, 25, 11), " INFO.MNU ─");  // nothing left of the longer name
+}
+
+TEST(FileCommands, AFailedWriteIsShownAndTheMenuStaysUnsavedWithTheOldFileIntact) {
+  struct Case {
+    const char* why;
+    std::function<void(Started&)> arrange;
+    std::function<void(Started&)> undo;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"read-only file",
+       [](Started& t) {
+         fs::permissions(t.menus / "TOP.MNU", fs::perms::owner_write | fs::perms::group_write |
+                         fs::perms::others_write, fs::perm_options::remove);
+       },
+       [](Started&) {}, "Error Code : 5"},
+      {"vanished menu directory", [](Started& t) { fs::rename(t.menus, t.home / "GONE"); },
+       [](Started& t) { fs::rename(t.home / "GONE", t.menus); }, "Error Code : 3"},
+      {"full disk",
+       [](Started&) {
+         ::signal(SIGXFSZ, SIG_IGN);
+         struct rlimit limit{200, RLIM_INFINITY};
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       [](Started&) {
+         struct rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       "Error Code : 101"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Started t;
+    std::vector<uint8_t> before = t.Menu("TOP.MNU");
+    auto files = std::distance(fs::directory_iterator(t.menus), fs::directory_iterator());
+    t.Change();
+    c.arrange(t);
+    t.console.Then([&] { EXPECT_TRUE(t.Shows(c.shown)); }).Enter();
+    SaveCommand(t.A());
+    c.undo(t);
+    EXPECT_FALSE(t.A().document.saved);
+    EXPECT_EQ(t.A().document.header.prompt, "Changed : ");
+    EXPECT_EQ(t.Menu("TOP.MNU"), before);
+    // Nothing else was left in the directory, no temporary file either.
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.menus), fs::directory_iterator()), files);
+  }
+}
+
+TEST(LoadMenu, AZeroLengthMenuLoadsEmptyAndAMissingOneLoadsNothing) {
+  Started t;
+  t.WriteBytes(t.menus / "EMPTY.MNU", std::string());
+  EXPECT_TRUE(LoadMenu(t.A(), false, "empty"));
+  EXPECT_EQ(t.A().document.fileName, "EMPTY.MNU");
+  EXPECT_EQ(t.A().document.entryCount, 0);
+  EXPECT_FALSE(LoadMenu(t.A(), false, "NOSUCH"));
+  EXPECT_EQ(t.A().document.fileName, "EMPTY.MNU");
+}
