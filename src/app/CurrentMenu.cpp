@@ -27,8 +27,7 @@ bool SaveMenuUnder(App& app, const std::string& name) {
 void ClearCurrentMenu(App& app) {
   ClearMenu(app.document);
   ClearTextScreen(app.textScreen);
-  app.grid.currentRow = 1;
-  app.grid.topRow = 1;
+  MoveGridToTop(app.grid);
 }
 
 }  // namespace kestrel

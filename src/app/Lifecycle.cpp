@@ -56,16 +56,14 @@ void StartUp(App& app) {
   ClearTextLines(app.textScreen);
   app.state.quitRequested = false;
   app.menuStack.depth = 0;
-  app.grid.forceRedraw = false;
+  app.grid = GridView{};  // the first page, the flags layout until the settings say
   app.state.simulationLevel = 64000;
   app.textScreen.textFileName.clear();
   app.textScreen.colourFileName.clear();
-  app.grid.flagsEditMode = true;
 
   BuildMenuBar(app);
   BuildTypePicker(app.typePicker);
 
-  app.grid.lastDrawnTop = -1;
   app.document.saved = true;
   app.document.fileName = "NONAME.MNU";
   SetTextColours(app.kit, 15, 0);
@@ -73,9 +71,6 @@ void StartUp(App& app) {
   app.document.previousFileName.clear();
   ClearCurrentMenu(app);
   kit.screen.SetWindow(kit::WholeScreen);
-  app.grid.currentRow = 1;
-  app.grid.topRow = 1;
-  app.grid.currentColumn = 1;
 
   LoadSettingsAtStartup(app);
   RelabelSwitchItems(app);

@@ -55,7 +55,7 @@ YesNoResult EditYesNo(kit::Kit& kit, int row, char current) {
   kit.screen.SetCursorPosition(YesNoColumn, row);
   kit.screen.SetCursorShape(kit::CursorShape::Normal);
   uint8_t last = 0;
-  while (last != 13 && last != 27) {
+  while (last != kit::ch::Enter && last != kit::ch::Esc) {
     kit.WaitForInput();
     if (kit.KeyPressed()) {
       kit::Key key = kit.ReadKeyEvent();
@@ -63,15 +63,15 @@ YesNoResult EditYesNo(kit::Kit& kit, int row, char current) {
       last = key.ch;
       last = static_cast<uint8_t>(dos::AsciiUpper(static_cast<char>(last)));
     } else if (kit.mouse.present) {
-      if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) last = 13;
-      else if (kit.mouse.TakePresses(kit::MouseButton::Right) > 0) last = 27;
+      if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) last = kit::ch::Enter;
+      else if (kit.mouse.TakePresses(kit::MouseButton::Right) > 0) last = kit::ch::Esc;
     }
     if (last == 'Y' || last == 'N') {
       letter = static_cast<char>(last);
       show(FieldAttr);
     }
   }
-  bool escaped = last == 27;
+  bool escaped = last == kit::ch::Esc;
   if (escaped) letter = current;
   show(ValueAttr);
   return YesNoResult{letter, escaped};
