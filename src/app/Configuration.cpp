@@ -24,7 +24,7 @@ void TakeSwitches(App& app) {
 
 // The last words before Kestrel ends: on a clear screen, and kept for the
 // closing screen.
-[[noreturn]] void EndWithMessage(App& app, const std::string& message) {
+[[noreturn]] void EndWithMessage(App& app, const std::string& message, int exitCode) {
   kit::Screen& screen = app.kit.screen;
   screen.SetWindow(kit::WholeScreen);
   screen.ClearWindow();
@@ -32,7 +32,7 @@ void TakeSwitches(App& app) {
   screen.NewLine();
   screen.SetCursorShape(kit::CursorShape::Normal);
   app.closingMessages.push_back(message);
-  throw Termination{MissingFileExit};
+  throw Termination{exitCode};
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ void ReadConfiguration(App& app) {
 void LoadBbsConfiguration(App& app) {
   BbsConfiguration read;
   BbsReadOutcome outcome = ReadBbsConfiguration(app.drives, read);
-  if (!outcome.missingMessage.empty()) EndWithMessage(app, outcome.missingMessage);
-  Check(outcome.error);
+  if (!outcome.missingMessage.empty()) EndWithMessage(app, outcome.missingMessage, MissingFileExit);
+  if (outcome.error) EndWithMessage(app, outcome.errorMessage, outcome.error);
   app.bbs = read.setup;
   app.boards = read.boards;
   app.fileAreas = read.fileAreas;

@@ -38,8 +38,11 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   MenuDocument read = doc;
   TextScreen text = app.textScreen;
   if (int error = ReadMenu(app.drives, MenuFilePath(app, path), read, text)) {
+    // A named menu that is not there loads nothing, silently; anything
+    // else the sysop should hear about.
     bool missing = error == dos::FileNotFound || error == dos::PathNotFound;
-    if (!missing || name.empty()) ShowErrorCode(app.kit, error);
+    if (!missing || name.empty())
+      ShowMessage(app.kit, target + " could not be read (Error Code : " + std::to_string(error) + ")");
     return false;
   }
   if (!AskSaveMenu(app, doc.previousFileName, 15, 6)) return false;

@@ -11,31 +11,42 @@ namespace {
 
 constexpr size_t MaxLimitsLines = 50;
 
+bool IsMissing(int error) { return error == dos::FileNotFound || error == dos::PathNotFound; }
+
+// A file that is there but cannot be read is not "missing": say so.
+int Failed(BbsReadOutcome& outcome, std::string_view fileName, int error) {
+  outcome.error = error;
+  if (error) outcome.errorMessage = std::string(fileName) + " could not be read.";
+  return error;
+}
+
 int ReadBlock(const dos::Drives& drives, std::string_view fileName, const std::string& reportedName,
               size_t size, std::vector<uint8_t>& block, BbsReadOutcome& outcome) {
   dos::File file;
-  if (file.Open(drives, fileName, dos::OpenMode::Read) != dos::Ok) {
+  if (int error = file.Open(drives, fileName, dos::OpenMode::Read)) {
+    if (!IsMissing(error)) return Failed(outcome, fileName, error);
     outcome.missingMessage = MissingFileMessage(reportedName);
     return -1;
   }
   block.assign(size, 0);
-  if (int error = file.ReadExact(block.data(), size)) return outcome.error = error;
-  return outcome.error = file.Close();
+  if (int error = file.ReadExact(block.data(), size)) return Failed(outcome, fileName, error);
+  return Failed(outcome, fileName, file.Close());
 }
 
 int ReadLimitsLines(const dos::Drives& drives, std::vector<std::string>& lines, BbsReadOutcome& outcome) {
   dos::TextFile file;
-  if (file.OpenRead(drives, "LIMITS.CTL") != dos::Ok) {
+  if (int error = file.OpenRead(drives, "LIMITS.CTL")) {
+    if (!IsMissing(error)) return Failed(outcome, "LIMITS.CTL", error);
     outcome.missingMessage = "LIMITS.CTL could not be found.Please read documentation.";
     return -1;
   }
   // At least one line is read, so an empty file gives one empty line.
   do {
     std::string line;
-    if (int error = file.ReadLine(line)) return outcome.error = error;
+    if (int error = file.ReadLine(line)) return Failed(outcome, "LIMITS.CTL", error);
     lines.push_back(std::move(line));
   } while (!file.Eof() && lines.size() < MaxLimitsLines);
-  return outcome.error = file.Close();
+  return Failed(outcome, "LIMITS.CTL", file.Close());
 }
 
 }  // namespace

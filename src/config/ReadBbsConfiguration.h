@@ -18,12 +18,13 @@ struct BbsConfiguration {
   SecurityLevelTable levels;
 };
 
-// What a read came to: a file that could not be opened (missingMessage
-// says which, in the words the sysop sees), or the error number of a file
-// that could not be read whole.
+// What a read came to: a file that is not there (missingMessage says
+// which, in the words the sysop sees), or the error number of a file that
+// is there but could not be read whole, with a message naming it.
 struct BbsReadOutcome {
   int error = 0;
   std::string missingMessage;
+  std::string errorMessage;
   bool Ok() const { return error == 0 && missingMessage.empty(); }
 };
 

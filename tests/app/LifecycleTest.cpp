@@ -59,6 +59,19 @@ TEST(StartUp, AMissingMenuGivesTheEmptyUnnamedMenu) {
   EXPECT_EQ(t.Run({"NOSUCH"}), 0);
 }
 
+TEST(StartUp, AFirstMenuThatCannotBeReadSaysWhyAndGivesTheEmptyMenu) {
+  BbsApp t;
+  fs::remove(t.menus / "TOP.MNU");
+  fs::create_directory(t.menus / "TOP.MNU");
+  t.console.Then([&] { EXPECT_TRUE(ScreenHas(t, "TOP.MNU could not be read (Error Code : 5)")); }).Enter();
+  t.console.Then([&] {
+    EXPECT_EQ(t.app->document.fileName, "NONAME.MNU");
+    EXPECT_EQ(t.app->document.entryCount, 0);
+  });
+  t.console.Ext(kit::scan::AltX);
+  EXPECT_EQ(t.Run(), 0);
+}
+
 TEST(QuitTest, SavedMenuEndsWithoutAQuestion) {
   BbsApp t;
   auto before = t.ReadBytes(t.menus / "TOP.MNU");

@@ -79,6 +79,24 @@ TEST_F(ReadBbsConfigurationTest, FileShorterThanItsBlockEndsWithError100) {
   }
 }
 
+// A file that is there but cannot be read is not called missing.
+TEST_F(ReadBbsConfigurationTest, AFileThatCannotBeReadSaysSoWithItsErrorNumber) {
+  for (const char* file : {"CONFIG.RA", "MESSAGES.RA", "FILES.RA", "LIMITS.CTL"}) {
+    SCOPED_TRACE(file);
+    testing_support::DemoApp fresh;
+    // A directory in its place: there, but no file to read.
+    fs::remove(fresh.bbs.home / file);
+    fs::create_directory(fresh.bbs.home / file);
+    try {
+      LoadBbsConfiguration(fresh.app);
+      ADD_FAILURE() << "no termination";
+    } catch (const Termination& end) {
+      EXPECT_EQ(end.exitCode, 5);
+    }
+    EXPECT_EQ(fresh.app.closingMessages, std::vector<std::string>{std::string(file) + " could not be read."});
+  }
+}
+
 TEST_F(ReadBbsConfigurationTest, LimitsFileLines) {
   struct Case {
     const char* why;
