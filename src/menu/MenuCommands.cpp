@@ -34,7 +34,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
 
   if (name.empty()) {
     std::optional<FileSelection> chosen = FileSelector(app.kit, app.drives, "*.MNU", true);
-    doc.fileName = chosen ? chosen->name + ".MNU" : "!!!.MNU";
+    doc.fileName = chosen ? chosen->path : "!!!.MNU";
   } else {
     doc.fileName = UpperCase(ForceExtension(name, "MNU"));
     if (!dos::FileExists(app.drives, doc.fileName)) doc.fileName = "!!!.MNU";
