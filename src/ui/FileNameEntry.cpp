@@ -58,7 +58,7 @@ int CreateMenu(const dos::Drives& drives, const std::string& dosPath, std::span<
 
 // Takes an accepted name: gives the selection, or nothing to go back to
 // the list.
-std::optional<FileSelection> TakeName(kit::Kit& kit, dos::Drives& drives, const std::string& typed,
+std::optional<FileSelection> TakeName(kit::Kit& kit, const dos::Drives& drives, const std::string& typed,
                                       const NamePlace& place, bool menuMode,
                                       std::span<const uint8_t> newMenuRecord) {
   std::string file = menuMode ? ForceExtension(typed, "MNU") : typed;
@@ -87,7 +87,7 @@ bool CanStartFileName(uint8_t ch) {
   return ch >= ' ' && Separators.find(static_cast<char>(ch)) == std::string_view::npos;
 }
 
-std::optional<FileSelection> EnterFileName(kit::Kit& kit, dos::Drives& drives, uint8_t first,
+std::optional<FileSelection> EnterFileName(kit::Kit& kit, const dos::Drives& drives, uint8_t first,
                                            const NamePlace& place, bool menuMode,
                                            std::span<const uint8_t> newMenuRecord) {
   kit.OpenWindow(kit::FramedWindow(NameWindow, NameAttr, NameAttr, NameAttr));

@@ -32,7 +32,7 @@ struct NamePlace {
 // Gives the selection when a name was accepted, nothing when the list
 // is to go on. A new menu is written from newMenuRecord, one record; with
 // none given no menu is created.
-std::optional<FileSelection> EnterFileName(kit::Kit& kit, dos::Drives& drives, uint8_t first,
+std::optional<FileSelection> EnterFileName(kit::Kit& kit, const dos::Drives& drives, uint8_t first,
                                            const NamePlace& place, bool menuMode,
                                            std::span<const uint8_t> newMenuRecord);
 

@@ -168,7 +168,8 @@ void GoToLetter(kit::Kit& kit, Page& page, char letter) {
   int count = page.Count();
   for (int step = 1; step <= count; ++step) {
     int index = (page.current - 1 + step) % count + 1;
-    if (kit::UpCase437(static_cast<uint8_t>(page.Name(index).cell[0])) != static_cast<uint8_t>(letter)) continue;
+    uint8_t initial = kit::UpCase437(static_cast<uint8_t>(page.Name(index).cell[0]));
+    if (initial != static_cast<uint8_t>(letter)) continue;
     int top = page.pageTop;
     while (index < top) top -= CellsPerRow;
     while (index >= top + PageSize) top += CellsPerRow;
@@ -237,7 +238,7 @@ std::optional<Choice> ChooseCurrent(const Page& page) {
 }
 
 // The key loop: runs until a name is chosen, typed or the list left.
-Choice RunList(kit::Kit& kit, dos::Drives& drives, Page& page, const NamePlace& place, bool menuMode,
+Choice RunList(kit::Kit& kit, const dos::Drives& drives, Page& page, const NamePlace& place, bool menuMode,
                std::span<const uint8_t> newMenuRecord) {
   kit::Mouse& mouse = kit.mouse;
   int seenCol = 0, seenRow = 0;  // none yet: the first look counts as a move
@@ -266,15 +267,15 @@ Choice RunList(kit::Kit& kit, dos::Drives& drives, Page& page, const NamePlace& 
     } else if (key.ch == kit::ch::Enter) {
       if (std::optional<Choice> chosen = ChooseCurrent(page)) return *chosen;
     } else if (CanStartFileName(key.ch)) {
-      if (std::optional<FileSelection> typed = EnterFileName(kit, drives, key.ch, place, menuMode, newMenuRecord))
-        return Choice{Choice::Kind::Typed, {}, *typed};
+      std::optional<FileSelection> typed = EnterFileName(kit, drives, key.ch, place, menuMode, newMenuRecord);
+      if (typed) return Choice{Choice::Kind::Typed, {}, *typed};
     }
   }
 }
 
 // Lists the directory in the window and lets the sysop choose. A failed
 // listing is told and ends the selector as a cancel would.
-Choice ListAndChoose(kit::Kit& kit, dos::Drives& drives, const Place& place, const NamePlace& namePlace,
+Choice ListAndChoose(kit::Kit& kit, const dos::Drives& drives, const Place& place, const NamePlace& namePlace,
                      bool menuMode, std::span<const uint8_t> newMenuRecord) {
   FileListing listing = ListDirectory(drives, place.directory, place.mask, menuMode);
   if (listing.error != 0) {
@@ -287,7 +288,8 @@ Choice ListAndChoose(kit::Kit& kit, dos::Drives& drives, const Place& place, con
                          : "More than " + std::to_string(MaxListedNames) + " names to list");
     return Choice{};
   }
-  kit.OpenWindow(kit::FramedWindow(ListFrame, FrameAttr, FrameAttr, ListAttr, TitleOf(place), kit::SingleFrame));
+  kit.OpenWindow(
+      kit::FramedWindow(ListFrame, FrameAttr, FrameAttr, ListAttr, TitleOf(place), kit::SingleFrame));
   Page page{listing.names};
   DrawPage(kit, page);
   Choice choice = RunList(kit, drives, page, namePlace, menuMode, newMenuRecord);
@@ -322,7 +324,8 @@ std::optional<FileSelection> FileSelector(kit::Kit& kit, dos::Drives& drives, st
       continue;
     }
     if (choice.kind == Choice::Kind::File) {
-      result = FileSelection{PathIn(UpperCase(namePlace.prefix), entry.listed), PathIn(namePlace.prefix, entry.host)};
+      result = FileSelection{PathIn(UpperCase(namePlace.prefix), entry.listed),
+                             PathIn(namePlace.prefix, entry.host)};
     } else if (choice.kind == Choice::Kind::Typed) {
       result = choice.typed;
     }

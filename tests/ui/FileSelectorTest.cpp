@@ -45,6 +45,11 @@ struct Rig {
   void Files(const std::vector<std::string>& names, std::string_view dir = "MENUS") const {
     for (const std::string& name : names) tree.File(std::string(dir) + "/" + name, "x");
   }
+  // At a drive's root nothing but the files is listed, not even ..\ .
+  void FilesOnDriveD(const std::vector<std::string>& names) {
+    Files(names, "D");
+    drives.Map('D', tree / "D");
+  }
 
   std::optional<FileSelection> Run(std::string_view keys, std::function<void()> check = {},
                                    std::string_view request = "*.MNU", bool menuMode = true,
@@ -82,8 +87,8 @@ struct Rig {
 std::vector<std::string> LetteredMenus(int count) {
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
-    std::string number = std::to_string(i);
-    names.push_back(std::string(1, static_cast<char>('A' + (i - 1) / 4)) + (i < 10 ? "0" : "") + number + ".MNU");
+    std::string letter(1, static_cast<char>('A' + (i - 1) / 4));
+    names.push_back(letter + (i < 10 ? "0" : "") + std::to_string(i) + ".MNU");
   }
   return names;
 }
@@ -175,8 +180,7 @@ TEST(FileSelector, KeysMoveTheHighlightAndThePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.names) + " names, keys " + c.keys);
     Rig t;
-    t.Files(LetteredMenus(c.names), "D");
-    t.drives.Map('D', t.tree / "D");
+    t.FilesOnDriveD(LetteredMenus(c.names));
     t.Run(c.keys + "<CHECK><ESC>", [&] {
       EXPECT_EQ(t.Highlighted(), std::vector<std::string>{Lettered(c.current)});
       // every cell of the page shows its name, the rest is blank
@@ -206,8 +210,7 @@ TEST(FileSelector, ThePointerSelectsAndItsFrameRowsScroll) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moves);
     Rig t(true);
-    t.Files(LetteredMenus(38), "D");
-    t.drives.Map('D', t.tree / "D");
+    t.FilesOnDriveD(LetteredMenus(38));
     t.Run(std::string(c.moves) + "<CHECK><ESC>", [&] {
       EXPECT_EQ(t.Highlighted(), std::vector<std::string>{Lettered(c.current)});
       EXPECT_EQ(t.Cells()[0], Lettered(c.top));
@@ -332,6 +335,16 @@ TEST(FileSelector, ALongDirectoryNameKeepsItsBackslash) {
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->name, "C:\\MENUS\\AVERYLONGDIRECTORYNAME\\IN");
   EXPECT_EQ(chosen->path, "C:\\MENUS\\AVeryLongDirectoryName\\IN.MNU");
+}
+
+TEST(FileSelector, ATitleTooLongForTheFrameKeepsItsEnd) {
+  Rig t;
+  std::string deep = "MENUS/AREA-NUMBER-ONE/AREA-NUMBER-TWO/AREA-NUMBER-THREE/LAST";
+  t.tree.Dir(deep);
+  std::string top;
+  t.Run("<CHECK><ESC>", [&] { top = t.Text(10, 10, 63); }, "C:\\" + deep + "\\*.MNU");
+  EXPECT_EQ(top.rfind("┌ ...", 0), 0u) << top;
+  EXPECT_NE(top.find("\\AREA-NUMBER-THREE\\LAST\\*.MNU ┐"), std::string::npos) << top;
 }
 
 TEST(FileSelector, TypedNames) {
