@@ -26,8 +26,11 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
     std::optional<FileSelection> chosen =
         FileSelector(app.kit, app.drives, "*.MNU", true, EncodeHeader(doc.header));
     if (!chosen) return false;
-    target = chosen->name + ".MNU";
     path = chosen->path;
+    // The name is held in capitals, unless those would lead to another
+    // file (two host names that differ only in case): then as it is.
+    target = chosen->name + ".MNU";
+    if (!dos::SameFile(app.drives, MenuFilePath(app, target), MenuFilePath(app, path))) target = path;
   } else {
     target = UpperCase(ForceExtension(name, "MNU"));
     path = target;
@@ -52,7 +55,13 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   doc = std::move(read);
   app.textScreen.lines = text.lines;
   if (fromBar) app.menuBar.Erase(app.kit);
-  ShowGridFromTop(GridOf(app), !fromBar);
+  Grid grid = GridOf(app);
+  ShowGridFromTop(grid, !fromBar);
+  if (fromBar) {
+    // The bar comes back for the next command; the new name shows meanwhile.
+    DrawGridStatus(grid);
+    ClearGridHint(grid);
+  }
   return true;
 }
 

@@ -28,7 +28,7 @@ struct FileSelection {
 // Lists what request names (a wildcard, with a drive or directory in
 // front when wanted). In menu mode names are shown without ".MNU", a typed
 // name gets it, and a typed name of a menu that does not exist may be
-// created from newMenuRecord (one header record). Nothing when cancelled
+// created from newMenuRecord (one header record; none, no creating). Nothing when cancelled
 // or when the listing fails. The current directory is the same afterwards.
 std::optional<FileSelection> FileSelector(kit::Kit& kit, dos::Drives& drives, std::string_view request,
                                           bool menuMode, std::span<const uint8_t> newMenuRecord = {});

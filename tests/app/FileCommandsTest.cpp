@@ -190,3 +190,84 @@ TEST(LoadMenu, AZeroLengthMenuLoadsEmptyAndAMissingOneLoadsNothing) {
   EXPECT_FALSE(LoadMenu(t.A(), false, "NOSUCH"));
   EXPECT_EQ(t.A().document.fileName, "EMPTY.MNU");
 }
+
+TEST(CopyCommand, CopiesAMenuAndAsksBeforeReplacingAnother) {
+  Started t;
+  std::vector<uint8_t> top = t.Menu("TOP.MNU"), info = t.Menu("INFO.MNU");
+  // TOP onto INFO: N asks the name again, Esc ends without a copy.
+  t.console.Type("top\r").Type("info\r").Then([&] { EXPECT_TRUE(t.Shows("File Exist.Overwrite ? (Y/N)")); });
+  t.console.Type("n").Then([&] { EXPECT_TRUE(t.Shows(" Copy File Name ")); }).Esc();
+  CopyMenuFileCommand(t.A());
+  EXPECT_EQ(t.Menu("INFO.MNU"), info);
+  // Y replaces it; a new name needs no question.
+  t.console.Type("top\r").Type("info\r").Type("y");
+  CopyMenuFileCommand(t.A());
+  EXPECT_EQ(t.Menu("INFO.MNU"), top);
+  t.console.Type("top\r").Type("copy2.txt\r");
+  CopyMenuFileCommand(t.A());
+  EXPECT_EQ(t.Menu("COPY2.MNU"), top);
+  EXPECT_EQ(t.A().document.fileName, "TOP.MNU");  // the menu in memory is untouched
+}
+
+TEST(CopyCommand, NeverDestroysItsSourceAndRefusesAReadOnlyTarget) {
+  Started t;
+  std::vector<uint8_t> top = t.Menu("TOP.MNU");
+  t.console.Type("top\r").Type("top\r").Then([&] {
+    EXPECT_TRUE(t.Shows("A file cannot be copied onto itself"));
+  });
+  t.console.Enter().Then([] {}).Esc();
+  CopyMenuFileCommand(t.A());
+  EXPECT_EQ(t.Menu("TOP.MNU"), top);
+
+  std::vector<uint8_t> files = t.Menu("FILES.MNU");
+  fs::permissions(t.menus / "FILES.MNU", fs::perms::owner_write | fs::perms::group_write |
+                  fs::perms::others_write, fs::perm_options::remove);
+  t.console.Type("top\r").Type("files\r").Type("y").Then([&] { EXPECT_TRUE(t.Shows("Error Code : 5")); });
+  t.console.Enter();
+  CopyMenuFileCommand(t.A());
+  EXPECT_EQ(t.Menu("FILES.MNU"), files);
+}
+
+TEST(CopyCommand, ATextFileIsCopiedByteForByte) {
+  Started t;
+  std::string text = std::string(300, 'L') + "\r\nshort\r\n\x1a" "after the end mark";
+  t.WriteBytes(t.text / "LONG.ASC", text);
+  t.console.Type("long.asc\r").Type("copy.asc\r");
+  CopyTextFileCommand(t.A());
+  std::vector<uint8_t> copy = t.ReadBytes(t.text / "COPY.ASC");
+  EXPECT_EQ(std::string(copy.begin(), copy.end()), text);
+}
+
+TEST(RenameCommand, RenamesAndRefusesANameInUse) {
+  Started t;
+  std::vector<uint8_t> info = t.Menu("INFO.MNU"), sysop = t.Menu("SYSOP.MNU");
+  t.console.Type("info\r").Then([&] { EXPECT_TRUE(t.Shows("INFO.MNU")); });
+  t.console.Type("\x19" "sysop\r").Then([&] { EXPECT_TRUE(t.Shows("A file of that name exists already")); });
+  t.console.Enter();
+  RenameMenuFileCommand(t.A());
+  EXPECT_EQ(t.Menu("INFO.MNU"), info);
+  EXPECT_EQ(t.Menu("SYSOP.MNU"), sysop);
+
+  t.console.Type("info\r").Type("\x19" "about\r");
+  RenameMenuFileCommand(t.A());
+  EXPECT_FALSE(fs::exists(t.menus / "INFO.MNU"));
+  EXPECT_EQ(t.Menu("ABOUT.MNU"), info);
+}
+
+TEST(LoadCommand, AMenuChosenInTheSelectorIsSavedBackToTheFileItCameFrom) {
+  Started t;
+  fs::copy_file(t.menus / "INFO.MNU", t.menus / "info.mnu.tmp");
+  fs::rename(t.menus / "info.mnu.tmp", t.menus / "Info.mnu");  // a second spelling beside INFO.MNU
+  std::vector<uint8_t> upper = t.Menu("INFO.MNU");
+  // The listing shows both in their own spellings.
+  t.console.Then([&] {
+    EXPECT_EQ(t.Text(11, 11, 45), "FILES          INFO           Info           ");
+  });
+  t.console.Ext(kit::scan::Right).Ext(kit::scan::Right).Enter();
+  LoadCommand(t.A());
+  ASSERT_EQ(t.A().document.fileName, "Info.mnu");
+  t.Change();
+  SaveCommand(t.A());
+  EXPECT_EQ(t.PromptOf("Info.mnu"), "Changed : ");
+  EXPECT_EQ(t.Menu("INFO.MNU"), upper);
+}
