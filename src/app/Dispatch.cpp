@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/SecurityLevel.h"
 #include "app/Shell.h"
+#include "app/TextCommands.h"
 #include "ui/Utilities.h"
 #include "config/SetupDialog.h"
 #include "editor/EditorCommands.h"
@@ -49,19 +50,19 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {44, ReplaceSecurity},
       {323, [](App& app) { SimulateBbsCommand(app, 323); }},
       {324, [](App& app) { SimulateBbsCommand(app, 324); }},
-      {31, EditTextScreen},
+      {31, TextEditCommand},
       {321, [](App& app) { SimulateTextCommand(app, 321); }},
       {322, [](App& app) { SimulateTextCommand(app, 322); }},
-      {33, ImportTextFile},
-      {34, ImportColourFile},
-      {35, ExportTextFile},
-      {36, ExportColourFile},
-      {37, ClearText},
+      {33, ImportTextCommand},
+      {34, ImportColourCommand},
+      {35, ExportTextCommand},
+      {36, ExportColourCommand},
+      {37, ClearTextCommand},
       {28, RunRelatedAnsiEditor},
       {29, RunRelatedAsciiEditor},
       {39, RunAsciiEditor},
-      {41, EditPromptLine},
-      {42, EditPromptColours},
+      {41, PromptLineCommand},
+      {42, PromptColoursCommand},
       {2011, Global(GlobalKind::SearchReplace, 1)},
       {2012, Global(GlobalKind::SearchReplace, 2)},
       {2013, Global(GlobalKind::SearchReplace, 3)},
