@@ -121,18 +121,21 @@ bool ChooseColour(kit::Kit& kit, ColourMode mode, ColourPair& pair) {
 
   DrainMouseClicks(kit);  // a click that opened the chooser is not an answer
   int seenCol = mouse.Column(), seenRow = mouse.Row();
+  // A move that came with a key or a click comes first: Enter and the
+  // button take the sample pointed at.
+  auto followPointer = [&] {
+    if (!mouse.present || (mouse.Column() == seenCol && mouse.Row() == seenRow)) return;
+    seenCol = mouse.Column();
+    seenRow = mouse.Row();
+    Select(screen, selected, PairUnderPointer(seenCol, seenRow));
+  };
   std::optional<bool> accepted;
   while (!accepted) {
     kit.WaitForInput();
-    // A move that came with keys comes first: Enter takes the sample
-    // pointed at.
-    if (mouse.present && (mouse.Column() != seenCol || mouse.Row() != seenRow)) {
-      seenCol = mouse.Column();
-      seenRow = mouse.Row();
-      Select(screen, selected, PairUnderPointer(seenCol, seenRow));
-    }
+    followPointer();
     while (!accepted && kit.KeyPressed()) accepted = ChooserKey(kit.ReadKeyEvent(), screen, selected);
     if (accepted || !mouse.present) continue;
+    followPointer();
     if (mouse.TakePresses(kit::MouseButton::Right) > 0) accepted = false;
     else if (mouse.TakePresses(kit::MouseButton::Left) > 0) accepted = true;
   }
