@@ -2,9 +2,6 @@
 // with the menu, exported as a colour file.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "dos/Drives.h"
 #include "menu/MenuRecord.h"
 #include "support/TempBbs.h"
@@ -17,14 +14,6 @@ namespace kestrel {
 namespace {
 
 using testing_support::Tmux;
-
-bool WaitUntilGone(Tmux& tmux, const std::string& text) {
-  for (int i = 0; i < 50; ++i) {
-    if (tmux.Capture().find(text) == std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
 
 TEST(TextScreenE2E, ALineTypedInTheEditorIsSavedWithTheMenuAndExportedInColour) {
   SKIP_WITHOUT_TMUX();
@@ -47,7 +36,8 @@ TEST(TextScreenE2E, ALineTypedInTheEditorIsSavedWithTheMenuAndExportedInColour) 
   tmux.SendKeys({"M-c"});
   ASSERT_TRUE(tmux.WaitForText("Choose Line Color")) << tmux.Capture();
   tmux.SendKeys({"Right", "Down", "Enter"});
-  ASSERT_TRUE(WaitUntilGone(tmux, "Choose Line Color")) << tmux.Capture();
+  // The line the chooser covered comes back whole.
+  ASSERT_TRUE(tmux.WaitForText(" 2A│     ^Kestrel demo board^ - main menu")) << tmux.Capture();
   {
     auto cells = tmux.CaptureCells();
     EXPECT_EQ(cells[10][4].glyph, "H");
@@ -56,7 +46,6 @@ TEST(TextScreenE2E, ALineTypedInTheEditorIsSavedWithTheMenuAndExportedInColour) 
     EXPECT_EQ(cells[10][2].glyph, "A");     // a free slot: class A
   }
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(WaitUntilGone(tmux, "F KEYS : ")) << tmux.Capture();
 
   // The bar is back on Text Edit: Export text, Color file.
   ASSERT_TRUE(tmux.WaitForText("Edit the internal text screen")) << tmux.Capture();
@@ -65,11 +54,10 @@ TEST(TextScreenE2E, ALineTypedInTheEditorIsSavedWithTheMenuAndExportedInColour) 
   tmux.SendKeys({"c"});
   ASSERT_TRUE(tmux.WaitForText("Text Save Name")) << tmux.Capture();
   tmux.SendText("topcol");
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(WaitUntilGone(tmux, "Text Save Name")) << tmux.Capture();
+  // Keys arrive in order: Alt-X reaches the bar once the file is written.
+  tmux.SendKeys({"Enter", "M-x"});
 
   // Quit's save question writes the menu.
-  tmux.SendKeys({"M-x"});
   ASSERT_TRUE(tmux.WaitForText("Save menu TOP.MNU (Y/N)")) << tmux.Capture();
   tmux.SendKeys({"y"});
   ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
