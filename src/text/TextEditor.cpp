@@ -18,7 +18,9 @@ namespace {
 
 constexpr uint8_t EditorAttr = 0x0F;
 constexpr uint8_t LevelAttr = 0x70;  // black on light grey
-constexpr kit::Rect PointerArea{5, 2, 79, 25};  // the cells of columns 1 to 75
+// The cells of columns 1 to 75 of the lines shown.
+constexpr kit::Rect PointerArea{EditorTextColumn, EditorFirstRow, EditorTextColumn + TextLineLength - 1,
+                                kit::ScreenRows};
 
 // The pointer where the editor saw it last: only a move from there moves
 // the cursor.
@@ -104,8 +106,8 @@ void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, c
     DrawTextEditor(kit.screen, editor, screen, document, levels);
     EditorInput input = NextInput(kit, pointer);
     if (input.pointerMoved) {
-      editor.cursorColumn = pointer.col - 4;
-      editor.cursorLine = editor.topLine + pointer.row - 2;
+      editor.cursorColumn = pointer.col - EditorTextColumn + 1;
+      editor.cursorLine = editor.topLine + pointer.row - EditorFirstRow;
       continue;
     }
     EditorRequest request = ApplyEditorKey(editor, screen, input.key);

@@ -14,8 +14,6 @@ namespace {
 
 constexpr uint8_t EditorAttr = 0x0F;  // white on black
 constexpr uint8_t Bar = 0xB3;         // │
-constexpr int TextColumn = 5;         // of a line's first character
-constexpr int FirstTextRow = 2;
 
 uint8_t ColourAttr(uint8_t foreground, uint8_t background) { return kit::MakeAttr(foreground, background & 0x07); }
 
@@ -42,8 +40,8 @@ void DrawLine(kit::Screen& out, int row, int k, const TextScreen& screen, const 
   out.Fill(3, row, 1, static_cast<uint8_t>(SecurityClassLetter(levels, security)), EditorAttr);
   out.Fill(4, row, 1, Bar, EditorAttr);
   const TextLine& line = screen.Line(k);
-  out.Fill(TextColumn, row, kit::ScreenColumns - TextColumn + 1, ' ', EditorAttr);
-  out.FastWrite(TextColumn, row, line.text, ColourAttr(line.foreground, line.background));
+  out.Fill(EditorTextColumn, row, kit::ScreenColumns - EditorTextColumn + 1, ' ', EditorAttr);
+  out.FastWrite(EditorTextColumn, row, line.text, ColourAttr(line.foreground, line.background));
 }
 
 }  // namespace
@@ -52,8 +50,9 @@ void DrawTextEditor(kit::Screen& out, const TextEditor& editor, const TextScreen
                     const MenuDocument& document, const SecurityLevelTable& levels) {
   DrawStatus(out, editor);
   for (int i = 0; i < VisibleTextLines; ++i)
-    DrawLine(out, FirstTextRow + i, editor.topLine + i, screen, document, levels);
-  out.SetCursorPosition(editor.cursorColumn + TextColumn - 1, editor.cursorLine - editor.topLine + FirstTextRow);
+    DrawLine(out, EditorFirstRow + i, editor.topLine + i, screen, document, levels);
+  out.SetCursorPosition(editor.cursorColumn + EditorTextColumn - 1,
+                        editor.cursorLine - editor.topLine + EditorFirstRow);
   out.SetCursorShape(kit::CursorShape::Normal);
 }
 

@@ -14,6 +14,9 @@ namespace kestrel {
 struct MenuDocument;
 struct SecurityLevelTable;
 
+constexpr int EditorTextColumn = 5;  // of a line's first character
+constexpr int EditorFirstRow = 2;    // of line topLine
+
 // The whole editor screen, and the cursor on the cursor's cell.
 void DrawTextEditor(kit::Screen& out, const TextEditor& editor, const TextScreen& screen,
                     const MenuDocument& document, const SecurityLevelTable& levels);

@@ -132,7 +132,8 @@ TEST(ColourChooser, TheTitleNamesWhatTheColoursAreFor) {
     ColourMode mode;
     const char* title;
   };
-  for (const Case c : {Case{ColourMode::Line, " Choose Line Color "}, Case{ColourMode::Highlight, " Choose Highlight Color "},
+  for (const Case c : {Case{ColourMode::Line, " Choose Line Color "},
+                       Case{ColourMode::Highlight, " Choose Highlight Color "},
                        Case{ColourMode::Prompt, " Choose Prompt Color "}}) {
     Chooser t;
     t.console.Then([&] { EXPECT_TRUE(ScreenHas(t.kit.screen, c.title)) << c.title; });

@@ -83,7 +83,8 @@ TEST(TextEditorKeys, EachKeyMovesTheCursorAndChangesTheLineAsItShould) {
       {"insert", Char('X'), {1, 3, 1, 1}, "abcd", {1, 4, 1, 1}, "abXcd"},
       {"overwrite", Char('X'), {1, 3, 1, 1}, "abcd", {1, 4, 1, 1}, "abXd", false},
       {"insert into a full line", Char('X'), {1, 10, 1, 1}, Full, {1, 10, 1, 1}, Full},
-      {"overwrite in a full line", Char('X'), {1, 10, 1, 1}, Full, {1, 11, 1, 1}, Full.substr(0, 9) + "X" + Full.substr(10), false},
+      {"overwrite in a full line", Char('X'), {1, 10, 1, 1}, Full, {1, 11, 1, 1},
+       Full.substr(0, 9) + "X" + Full.substr(10), false},
       {"typing at column 75", Char('X'), {5, 75, 1, 10}, "", {6, 1, 1, 10}, std::string(74, ' ') + "X"},
       {"typing at column 75 of line 50", Char('X'), {50, 75, 27, 49}, "", {50, 1, 27, 49}, std::string(74, ' ') + "X"},
       {"a control character is typed", Char(26), {1, 1, 1, 1}, "", {1, 2, 1, 1}, "\x1a"},
@@ -190,7 +191,8 @@ std::string Letters(const TextScreen& screen, int n) {
 TextScreen LinesOf(const std::string& letters) {
   TextScreen screen;
   for (size_t k = 0; k < letters.size(); ++k)
-    if (letters[k] != '.') screen.Line(static_cast<int>(k) + 1) = TextLine{std::string(1, letters[k]), uint8_t(k + 1), 1};
+    if (letters[k] != '.')
+      screen.Line(static_cast<int>(k) + 1) = TextLine{std::string(1, letters[k]), uint8_t(k + 1), 1};
   return screen;
 }
 
