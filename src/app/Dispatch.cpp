@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/SecurityLevel.h"
 #include "app/Shell.h"
+#include "app/TextCommands.h"
 #include "ui/Utilities.h"
 #include "app/Configuration.h"
 #include "app/EditorCommands.h"
@@ -50,19 +51,19 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {CommandCode::SecurityReplace, ReplaceSecurity},
       {CommandCode::SimulateBbsAnsi, [](App& app) { SimulateBbsCommand(app, CommandCode::SimulateBbsAnsi); }},
       {CommandCode::SimulateBbsAscii, [](App& app) { SimulateBbsCommand(app, CommandCode::SimulateBbsAscii); }},
-      {CommandCode::TextEdit, EditTextScreen},
+      {CommandCode::TextEdit, TextEditCommand},
       {CommandCode::SimulateTextAnsi, [](App& app) { SimulateTextCommand(app, CommandCode::SimulateTextAnsi); }},
       {CommandCode::SimulateTextAscii, [](App& app) { SimulateTextCommand(app, CommandCode::SimulateTextAscii); }},
-      {CommandCode::ImportTextFile, ImportTextFile},
-      {CommandCode::ImportColourFile, ImportColourFile},
-      {CommandCode::ExportTextFile, ExportTextFile},
-      {CommandCode::ExportColourFile, ExportColourFile},
-      {CommandCode::ClearText, ClearText},
+      {CommandCode::ImportTextFile, ImportTextCommand},
+      {CommandCode::ImportColourFile, ImportColourCommand},
+      {CommandCode::ExportTextFile, ExportTextCommand},
+      {CommandCode::ExportColourFile, ExportColourCommand},
+      {CommandCode::ClearText, ClearTextCommand},
       {CommandCode::EditRelatedAnsi, RunRelatedAnsiEditor},
       {CommandCode::EditRelatedAscii, RunRelatedAsciiEditor},
       {CommandCode::EditNoTextName, RunAsciiEditor},
-      {CommandCode::PromptLineEdit, EditPromptLine},
-      {CommandCode::PromptColoursEdit, EditPromptColours},
+      {CommandCode::PromptLineEdit, PromptLineCommand},
+      {CommandCode::PromptColoursEdit, PromptColoursCommand},
       {CommandCode::ReplaceSearchFor, Global(GlobalKind::SearchReplace, 1)},
       {CommandCode::ReplaceWith, Global(GlobalKind::SearchReplace, 2)},
       {CommandCode::ReplaceGo, Global(GlobalKind::SearchReplace, 3)},

@@ -15,8 +15,9 @@ class Drives;
 namespace kestrel {
 
 // Reads the file into menu and screen: the display texts into the lines,
-// trailing text lines and free slots dropped from the count, the slots
-// after the count made free (keeping their colours); saved becomes true.
+// trailing free slots and text lines for every caller dropped from the
+// count, the slots after the count made free (keeping their colours);
+// saved becomes true.
 // 0, or the DOS error number with both untouched.
 int ReadMenu(const dos::Drives& drives, std::string_view path, MenuDocument& menu, TextScreen& screen);
 

@@ -8,17 +8,22 @@ namespace kestrel {
 
 namespace {
 
-constexpr int LineCount = 50;
 // The display text ";" stands for an entry without a line of its own.
 constexpr char NoLineMark = ';';
 bool IsNoLine(const std::string& text) { return text.size() == 1 && text[0] == NoLineMark; }
 
-bool IsTextOrFree(const MenuEntry& entry) { return entry.type == 0 || entry.type == EmptySlotType; }
+// A text line for everyone or a free slot: no command, nothing lost when
+// its text lives on in the screen only. A text line limited to some
+// callers keeps its entry, or the next save would show it to all.
+bool IsPlainTextOrFree(const MenuEntry& entry) {
+  if (entry.type == EmptySlotType) return true;
+  return entry.type == 0 && entry.security == 0 && entry.flags == FlagSet{};
+}
 
 }  // namespace
 
 void ClearTextLines(TextScreen& screen) {
-  for (int k = 1; k <= LineCount; ++k) screen.Line(k) = TextLine{};
+  for (int k = 1; k <= TextLineCount; ++k) screen.Line(k) = TextLine{};
 }
 
 void ClearTextScreen(TextScreen& screen) {
@@ -28,13 +33,13 @@ void ClearTextScreen(TextScreen& screen) {
 }
 
 int LastUsedLine(const TextScreen& screen) {
-  for (int k = LineCount; k >= 1; --k)
+  for (int k = TextLineCount; k >= 1; --k)
     if (!screen.Line(k).text.empty()) return k;
   return 1;
 }
 
 void MenuToText(MenuDocument& document, TextScreen& screen) {
-  for (int k = 1; k <= LineCount; ++k) screen.Line(k).text.clear();
+  for (int k = 1; k <= TextLineCount; ++k) screen.Line(k).text.clear();
 
   document.entryCount = std::clamp<int16_t>(document.entryCount, 0, MaxEntries);
   int last = document.entryCount;
@@ -46,7 +51,7 @@ void MenuToText(MenuDocument& document, TextScreen& screen) {
 
   // Trailing text lines and free slots are not commands; their texts live
   // on in the screen.
-  while (document.entryCount > 0 && IsTextOrFree(document.Entry(document.entryCount)))
+  while (document.entryCount > 0 && IsPlainTextOrFree(document.Entry(document.entryCount)))
     --document.entryCount;
 }
 

@@ -8,6 +8,9 @@
 
 namespace kestrel {
 
+constexpr int TextLineCount = 50;
+constexpr int TextLineLength = 75;
+
 struct TextLine {
   std::string text;  // up to 75 characters, "^" and ";" kept as they are
   uint8_t foreground = 7;
@@ -31,7 +34,8 @@ void ClearTextLines(TextScreen& screen);
 void ClearTextScreen(TextScreen& screen);
 // The last line whose text is not empty, from line 50 down; 1 when none.
 int LastUsedLine(const TextScreen& screen);
-// Entries' display texts into the lines, after a menu was read.
+// Entries' display texts into the lines, after a menu was read; trailing
+// free slots and text lines for every caller leave the count.
 void MenuToText(MenuDocument& document, TextScreen& screen);
 // Lines back into the entries' display texts, before a menu is written.
 void TextToMenu(MenuDocument& document, const TextScreen& screen);

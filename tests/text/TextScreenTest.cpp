@@ -85,6 +85,32 @@ TEST(TextScreen, MenuToTextSkipsTrailingNoLineTextsAndDropsTrailingTextEntries) 
   }
 }
 
+TEST(TextScreen, MenuToTextKeepsATrailingTextLineMeantForSomeCallers) {
+  struct Case {
+    const char* name;
+    uint8_t type;
+    uint16_t security;
+    uint8_t flagsA;
+    int count;  // of the menu "command, line 2, plain text line 3"
+  };
+  const Case cases[] = {
+      {"sysop-only text line", 0, 100, 0, 2},
+      {"text line that needs a flag", 0, 0, 0x01, 2},
+      {"text line for everyone", 0, 0, 0, 1},
+      {"free slot, whatever its security", EmptySlotType, 100, 0x80, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuDocument document = Document({{1, "A"}, {c.type, "Sysop"}, {0, "T"}});
+    document.Entry(2).security = c.security;
+    document.Entry(2).flags.groups[0] = c.flagsA;
+    TextScreen screen;
+    MenuToText(document, screen);
+    EXPECT_EQ(document.entryCount, c.count);
+    EXPECT_EQ(Texts(screen, 3), (std::vector<std::string>{"A", "Sysop", "T"}));
+  }
+}
+
 TEST(TextScreen, MenuToTextCopiesColoursOfCopiedLinesOnly) {
   MenuDocument document = Document({{1, "A"}, {1, ";"}});
   TextScreen screen;

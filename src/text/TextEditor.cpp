@@ -1,0 +1,144 @@
+#include "text/TextEditor.h"
+
+#include <algorithm>
+
+#include "config/BbsConfig.h"
+#include "kit/FieldEditor.h"
+#include "kit/Kit.h"
+#include "menu/MenuRecord.h"
+#include "text/ColourChooser.h"
+#include "text/TextEditorKeys.h"
+#include "text/TextEditorView.h"
+#include "text/TextScreen.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr uint8_t EditorAttr = 0x0F;
+constexpr uint8_t LevelAttr = 0x70;  // black on light grey
+// The cells of columns 1 to 75 of the lines shown.
+constexpr kit::Rect PointerArea{EditorTextColumn, EditorFirstRow, EditorTextColumn + TextLineLength - 1,
+                                kit::ScreenRows};
+
+// The pointer where the editor saw it last: only a move from there moves
+// the cursor.
+struct PointerWatch {
+  int col = 0, row = 0;
+  void Seen(const kit::Mouse& mouse) {
+    col = mouse.Column();
+    row = mouse.Row();
+  }
+  bool Moved(const kit::Mouse& mouse) const { return mouse.Column() != col || mouse.Row() != row; }
+};
+
+struct EditorInput {
+  bool pointerMoved = false;
+  kit::Key key;
+};
+
+// The next key; the left button gives Enter, the right one Esc.
+EditorInput NextInput(kit::Kit& kit, PointerWatch& pointer) {
+  kit::Mouse& mouse = kit.mouse;
+  for (;;) {
+    bool keyWaiting = kit.KeyPressed();
+    // A move that came with a key or a click comes first, so that the
+    // click acts where it was made.
+    if (mouse.present && pointer.Moved(mouse)) {
+      pointer.Seen(mouse);
+      if (PointerArea.Contains(pointer.col, pointer.row)) return EditorInput{true, {}};
+    }
+    if (keyWaiting) return EditorInput{false, kit.ReadKeyEvent()};
+    if (mouse.present) {
+      if (mouse.TakePresses(kit::MouseButton::Right) > 0) return EditorInput{false, kit::Char(kit::ch::Esc)};
+      if (mouse.TakePresses(kit::MouseButton::Left) > 0) return EditorInput{false, kit::Char(kit::ch::Enter)};
+    }
+    kit.WaitForInput();
+  }
+}
+
+void Preview(kit::Kit& kit, uint16_t& simulationLevel, const TextEditorServices& services) {
+  kit.OpenWindow(kit::FramedWindow(kit::Rect{33, 11, 48, 13}, LevelAttr, LevelAttr, LevelAttr, " Sec. Level "));
+  long level = simulationLevel;
+  bool accepted = kit::EditNumber(kit, 12, 35, "", 5, 0, 64000, level,
+                                  kit::FieldColours{LevelAttr, LevelAttr, LevelAttr},
+                                  kit::FieldOptions{.firstKeyReplaces = true, .cursorAtStart = true});
+  kit.EraseTopWindow();
+  if (!accepted) return;
+  simulationLevel = static_cast<uint16_t>(level);
+  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, EditorAttr));
+  kit.screen.SetCursorShape(kit::CursorShape::Normal);
+  if (services.preview) services.preview(simulationLevel);
+  kit.EraseTopWindow();
+}
+
+void Help(kit::Kit& kit, const TextEditorServices& services) {
+  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x07));
+  if (services.showHelp) services.showHelp();
+  kit.EraseTopWindow();
+}
+
+void ChooseLineColour(kit::Kit& kit, TextLine& line) {
+  ColourPair pair{line.foreground, line.background};
+  if (!ChooseColour(kit, ColourMode::Line, pair)) return;
+  line.foreground = pair.foreground;
+  line.background = pair.background;
+}
+
+}  // namespace
+
+void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, const SecurityLevelTable& levels,
+                    uint16_t& simulationLevel, const TextEditorServices& services) {
+  MenuHeader& header = document.header;
+  TextEditor editor;
+  editor.lastLine = std::min(LastUsedLine(screen), LastLineLimit);
+  editor.highlight = ColourPair{header.highlightForeground, static_cast<uint8_t>(header.highlightBackground)};
+  document.saved = false;
+
+  HideMouse(kit);
+  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, EditorAttr));
+  DrainMouseClicks(kit);  // the click that chose the command is not Enter
+  PointerWatch pointer;
+  pointer.Seen(kit.mouse);
+
+  for (;;) {
+    DrawTextEditor(kit.screen, editor, screen, document, levels);
+    EditorInput input = NextInput(kit, pointer);
+    if (input.pointerMoved) {
+      editor.cursorColumn = pointer.col - EditorTextColumn + 1;
+      editor.cursorLine = editor.topLine + pointer.row - EditorFirstRow;
+      continue;
+    }
+    EditorRequest request = ApplyEditorKey(editor, screen, input.key);
+    if (request == EditorRequest::Leave) break;
+    switch (request) {
+      case EditorRequest::ChooseLineColour:
+        ChooseLineColour(kit, screen.Line(editor.cursorLine));
+        break;
+      case EditorRequest::ChooseHighlight:
+        ChooseColour(kit, ColourMode::Highlight, editor.highlight);
+        break;
+      case EditorRequest::Preview:
+        Preview(kit, simulationLevel, services);
+        break;
+      case EditorRequest::Help:
+        Help(kit, services);
+        break;
+      default:
+        continue;
+    }
+    // Where a window left the pointer (the chooser puts it on its sample)
+    // is not a move of the editor's cursor.
+    pointer.Seen(kit.mouse);
+  }
+
+  kit.EraseTopWindow();
+  ShowMouse(kit);
+  DrainMouseClicks(kit);
+  header.highlightForeground = editor.highlight.foreground;
+  header.highlightBackground = editor.highlight.background;  // a 16-bit value, high byte 0
+  TextToMenu(document, screen);
+}
+
+}  // namespace kestrel

@@ -1,0 +1,114 @@
+#include "text/TextFileCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "dos/File.h"
+#include "kit/Kit.h"
+#include "menu/MenuRecord.h"
+#include "text/ColourFile.h"
+#include "text/PlainTextFile.h"
+#include "text/TextScreen.h"
+#include "ui/Dialogs.h"
+#include "ui/FileSelector.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+// What differs between the two kinds of file.
+struct TextFileKind {
+  std::string TextScreen::*rememberedName;
+  std::string_view mask;
+  std::string_view extension;  // forced on export; empty: the name as typed
+  int nameRow;                 // of the name window
+  int questionRow;             // of the overwrite question
+  int (*read)(const dos::Drives&, std::string_view, TextScreen&);
+  std::vector<uint8_t> (*encode)(const TextScreen&);
+};
+
+constexpr TextFileKind PlainText{&TextScreen::textFileName, "*.*", "", 11, 13, ReadPlainText, EncodePlainText};
+constexpr TextFileKind ColourText{&TextScreen::colourFileName, "*.CBT", "CBT", 12, 14, ReadColourFile,
+                                  EncodeColourFile};
+
+int Take(const dos::Drives& drives, const FileSelection& file, TextScreen& screen, MenuDocument& document,
+         const TextFileKind& kind) {
+  if (int error = kind.read(drives, file.path, screen)) return error;
+  screen.*kind.rememberedName = file.name;
+  document.saved = false;
+  return 0;
+}
+
+int Import(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
+           MenuDocument& document, const TextFileKind& kind) {
+  ChangeDirectory(drives, textPath);
+  std::optional<FileSelection> chosen = FileSelector(kit, drives, kind.mask, false);
+  return chosen ? Take(drives, *chosen, screen, document, kind) : 0;
+}
+
+// True once the file is written; false when the sysop would not replace
+// it or the system refused the name, whose error number is then shown.
+bool WriteUnder(kit::Kit& kit, const dos::Drives& drives, const std::string& path, const TextScreen& screen,
+                const TextFileKind& kind) {
+  if (dos::FileExists(drives, path) &&
+      !IsYes(AskChoice(kit, 46, kind.questionRow, "File Exist.Overwrite ? (Y/N)", YesNoEsc)))
+    return false;
+  // A refused name must not end Kestrel with the menu unsaved.
+  int error = dos::SaveFileSafely(drives, path, kind.encode(screen));
+  if (error) ShowErrorCode(kit, error);
+  return error == 0;
+}
+
+void Export(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
+            const TextFileKind& kind) {
+  ChangeDirectory(drives, textPath);
+  std::string offered = screen.*kind.rememberedName;
+  for (;;) {
+    std::string answer = InputLine(kit, false, 39, kind.nameRow, 25, "Text Save Name", offered, FileNameInput);
+    bool cancelled = IsCancelled(answer) || answer.empty();
+    if (!cancelled) offered = kind.extension.empty() ? answer : ForceExtension(answer, kind.extension);
+    bool done = cancelled || WriteUnder(kit, drives, PathIn(textPath, offered), screen, kind);
+    if (done && !cancelled) screen.*kind.rememberedName = offered;
+    kit.EraseTopWindow();
+    ShowMouse(kit);
+    if (done) return;
+  }
+}
+
+}  // namespace
+
+int ImportTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
+                   MenuDocument& document) {
+  return Import(kit, drives, textPath, screen, document, PlainText);
+}
+
+int ImportColourFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
+                     MenuDocument& document) {
+  return Import(kit, drives, textPath, screen, document, ColourText);
+}
+
+int TakeTextFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen, MenuDocument& document) {
+  return Take(drives, file, screen, document, PlainText);
+}
+
+int TakeColourFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen,
+                   MenuDocument& document) {
+  return Take(drives, file, screen, document, ColourText);
+}
+
+void ExportTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen) {
+  Export(kit, drives, textPath, screen, PlainText);
+}
+
+void ExportColourFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen) {
+  Export(kit, drives, textPath, screen, ColourText);
+}
+
+void ClearText(kit::Kit& kit, TextScreen& screen, MenuDocument& document) {
+  if (!IsYes(AskChoice(kit, 34, 10, "Are you sure ? (Y/N)", YesNoEsc))) return;
+  ClearTextScreen(screen);
+  document.saved = false;
+}
+
+}  // namespace kestrel
