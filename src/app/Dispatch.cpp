@@ -4,16 +4,14 @@
 #include <unordered_map>
 
 #include "app/App.h"
-#include "app/SecurityLevel.h"
 #include "app/Shell.h"
+#include "app/ViewCommands.h"
 #include "ui/Utilities.h"
 #include "config/SetupDialog.h"
 #include "editor/EditorCommands.h"
 #include "editor/GridDisplay.h"
 #include "global/GlobalCommands.h"
 #include "menu/MenuCommands.h"
-#include "print/PrinterDumps.h"
-#include "simulation/Simulation.h"
 #include "text/TextCommands.h"
 
 namespace kestrel {
@@ -29,7 +27,7 @@ Handler Global(GlobalKind kind, int operation) {
 const std::unordered_map<CommandCode, Handler>& DispatchTable() {
   static const std::unordered_map<CommandCode, Handler> table = {
       {1, LoadCommand},
-      {2, ViewTextCommand},
+      {2, ViewTextFileCommand},
       {3, NewCommand},
       {4, SaveCommand},
       {5, WriteToCommand},
@@ -57,9 +55,9 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {35, ExportTextFile},
       {36, ExportColourFile},
       {37, ClearText},
-      {28, RunRelatedAnsiEditor},
-      {29, RunRelatedAsciiEditor},
-      {39, RunAsciiEditor},
+      {28, RunRelatedAnsiEditorCommand},
+      {29, RunRelatedAsciiEditorCommand},
+      {39, RunAsciiEditorCommand},
       {41, EditPromptLine},
       {42, EditPromptColours},
       {2011, Global(GlobalKind::SearchReplace, 1)},
@@ -78,9 +76,9 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {2034, Global(GlobalKind::Delete, 6)},
       {204, SwitchBackup},
       {205, SwitchManual},
-      {51, PrintMenuTable},
-      {52, PrintTextScreen},
-      {53, PrintRelatedTexts},
+      {51, PrintMenuTableCommand},
+      {52, PrintTextScreenCommand},
+      {53, PrintRelatedTextsCommand},
       {60, SetupCommand},
   };
   return table;
@@ -119,21 +117,6 @@ void SetupCommand(App& app) {
   ClearGridHint(app);
   app.grid.forceRedraw = true;
   RedrawVisibleRows(app);
-}
-
-void SimulateTextCommand(App& app, int code) {
-  if (!AskSecurityLevel(app, code)) return;
-  kit::Kit& kit = app.kit;
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
-  SetCursorLines(app.kit, 6, 7);
-  ShowMenuScreen(app, app.state.simulationLevel, code == 321 ? ".ANS" : ".ASC");
-  SetCursorLines(app.kit, 32, 0);
-  kit.EraseTopWindow();
-}
-
-void SimulateBbsCommand(App& app, int code) {
-  if (!AskSecurityLevel(app, code)) return;
-  SimulateBbs(app, app.state.simulationLevel, code);
 }
 
 }  // namespace kestrel

@@ -15,7 +15,5 @@ bool IsKnownCommand(CommandCode code);
 void SwitchBackup(App& app);
 void SwitchManual(App& app);
 void SetupCommand(App& app);
-void SimulateTextCommand(App& app, int code);
-void SimulateBbsCommand(App& app, int code);
 
 }  // namespace kestrel
