@@ -31,6 +31,13 @@ std::string FileText(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Alt-X: Kestrel ends in order.
+void Quit(Tmux& tmux) {
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+}
+
 bool WaitForFile(const fs::path& file, size_t size) {
   for (int i = 0; i < 50; ++i) {
     if (fs::exists(file) && fs::file_size(file) >= size) return true;
@@ -80,9 +87,7 @@ TEST(ViewE2E, SimulateTextShowsARealAnsiFile) {
   tmux.SendKeys({"x"});
   ASSERT_TRUE(tmux.WaitForText("See how the screen looks")) << tmux.Capture();
   EXPECT_EQ(tmux.Capture().find("Freddy"), std::string::npos);
-  tmux.SendKeys({"M-x"});
-  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
-  EXPECT_EQ(tmux.ExitStatus(), 0);
+  Quit(tmux);
 }
 
 // Text, Run editor, Edit related text, ASCII file: the menu's related text
@@ -103,16 +108,14 @@ TEST(ViewE2E, TheEditorGetsMenuDataAsOneFileName) {
   tmux.SendKeys({"Right", "Right", "Enter", "R", "E", "Down", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("RECORD-ARGS 'A;$(touch HACKED) B.ASC'")) << tmux.Capture();
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(WaitForFile(bbs.root / "args.log", 1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(recorder.Lines(),
-            (std::vector<std::string>{fs::canonical(bbs.text).string(), "[A;$(touch HACKED) B.ASC]"}));
+  const std::vector<std::string> received{fs::canonical(bbs.text).string(), "[A;$(touch HACKED) B.ASC]"};
+  ASSERT_TRUE(WaitForFile(bbs.root / "args.log", received[0].size() + received[1].size() + 2)) << tmux.Capture();
+  EXPECT_EQ(recorder.Lines(), received);
   EXPECT_FALSE(fs::exists(bbs.text / "HACKED"));
   // The screen comes back; the bar is put away and opens again on Text.
   ASSERT_TRUE(tmux.WaitForText("Internal/External text/Ansi editing")) << tmux.Capture();
   EXPECT_EQ(tmux.Capture().find("RECORD-ARGS"), std::string::npos);
-  tmux.SendKeys({"M-x"});
-  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+  Quit(tmux);
 }
 
 // Commands, BBS simulate, ANSI menus: from TOP into INFO by Gosub and back.
@@ -140,17 +143,14 @@ TEST(ViewE2E, WalkFromTopIntoAGosubAndBack) {
   tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText("TOP.MNU")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText("Simulate the BBS menu operation")) << tmux.Capture();
-  tmux.SendKeys({"M-x"});
-  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
-  EXPECT_EQ(tmux.ExitStatus(), 0);
+  Quit(tmux);
 }
 
 // Dump, Menu dump to the file named with --printer, byte for byte.
 TEST(ViewE2E, TheMenuTableGoesToThePrinterFile) {
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
-  kestrel::MenuEntry main = testing_support::Command(1, "", "MAIN", 'M');
-  main.security = 10;
+  kestrel::MenuEntry main = testing_support::Command(1, "", "MAIN", 'M', 10);
   main.flags.Set(0, 1, true);
   WriteMenu(bbs, "DUMP", {main, testing_support::Command(5, "", "WELCOME", kestrel::AutoHotKey)});
   const fs::path printer = bbs.root / "listing.prn";
@@ -169,9 +169,7 @@ TEST(ViewE2E, TheMenuTableGoesToThePrinterFile) {
       "\f\r\n";
   ASSERT_TRUE(WaitForFile(printer, expected.size())) << tmux.Capture();
   EXPECT_EQ(FileText(printer), expected);
-  tmux.SendKeys({"M-x"});
-  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
-  EXPECT_EQ(tmux.ExitStatus(), 0);
+  Quit(tmux);
 }
 
 // A printer that cannot be opened does not stop the start, is reported at
@@ -188,7 +186,5 @@ TEST(ViewE2E, AFailingPrinterIsReportedAndKestrelGoesOn) {
   ASSERT_TRUE(tmux.WaitForText("Send the menu's commands to the printer")) << tmux.Capture();
   EXPECT_EQ(tmux.Capture().find("Error Code"), std::string::npos);
   EXPECT_FALSE(tmux.Exited());
-  tmux.SendKeys({"M-x"});
-  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
-  EXPECT_EQ(tmux.ExitStatus(), 0);
+  Quit(tmux);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "print/Listings.h"
+#include "support/MenuBytes.h"
 
 using namespace kestrel;
 
@@ -11,12 +12,7 @@ const std::string Head = "+ Type +------ Data ------+ Key +-- Sec +--- A ------ 
 const std::string Foot = "+" + std::string(77, '-') + "+";
 
 MenuEntry Entry(uint8_t type, std::string data, uint8_t hotKey, uint16_t security) {
-  MenuEntry entry;
-  entry.type = type;
-  entry.data = std::move(data);
-  entry.hotKey = hotKey;
-  entry.security = security;
-  return entry;
+  return testing_support::Command(type, "", std::move(data), hotKey, security);
 }
 
 std::string TableLineOf(const MenuEntry& entry) {

@@ -33,10 +33,8 @@ void At(DemoApp& t, const std::string& prompt, const std::string& keys) {
 const std::string Top = "^Main^ menu, your choice :";
 const std::string Info = "^Info^ :";
 
-kestrel::MenuEntry Entry(uint8_t type, uint8_t key, std::string data = "", uint16_t security = 0) {
-  kestrel::MenuEntry entry = testing_support::Command(type, "", std::move(data), key);
-  entry.security = security;
-  return entry;
+kestrel::MenuEntry Entry(uint8_t type, uint8_t key, std::string data = "") {
+  return testing_support::Command(type, "", std::move(data), key);
 }
 
 void WriteMenu(DemoApp& t, const std::string& name, const std::string& prompt, const std::vector<MenuEntry>& entries) {
