@@ -194,8 +194,7 @@ TEST(RunEditor, AProgramThatCannotStartIsReported) {
 
 TEST(RunEditor, AnEmptiedLineRunsNothing) {
   DemoApp t;
-  kit::Key clear{25, 0};  // Ctrl+Y
-  t.console.Key(clear).Enter();
+  testing_support::ScriptKeys(t.console, "<^Y><CR>");  // the field cleared
   EXPECT_EQ(RunExternalProgram(t.kit, t.drives, "record-args x"), 0);
   EXPECT_EQ(t.console.suspends, 0);
 }
