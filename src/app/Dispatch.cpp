@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "app/App.h"
-#include "app/SecurityLevel.h"
 #include "app/Shell.h"
 #include "app/TextCommands.h"
+#include "app/ViewCommands.h"
 #include "ui/Utilities.h"
 #include "app/Configuration.h"
 #include "app/EditorCommands.h"
@@ -14,9 +14,6 @@
 #include "global/GlobalCommands.h"
 #include "app/FileCommands.h"
 #include "app/MenuBar.h"
-#include "print/PrinterDumps.h"
-#include "simulation/Simulation.h"
-#include "text/TextCommands.h"
 
 namespace kestrel {
 
@@ -31,7 +28,7 @@ Handler Global(GlobalKind kind, int operation) {
 const std::unordered_map<CommandCode, Handler>& DispatchTable() {
   static const std::unordered_map<CommandCode, Handler> table = {
       {CommandCode::Load, LoadCommand},
-      {CommandCode::ViewText, ViewTextCommand},
+      {CommandCode::ViewText, ViewTextFileCommand},
       {CommandCode::New, NewCommand},
       {CommandCode::Save, SaveCommand},
       {CommandCode::WriteTo, WriteToCommand},
@@ -59,9 +56,9 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {CommandCode::ExportTextFile, ExportTextCommand},
       {CommandCode::ExportColourFile, ExportColourCommand},
       {CommandCode::ClearText, ClearTextCommand},
-      {CommandCode::EditRelatedAnsi, RunRelatedAnsiEditor},
-      {CommandCode::EditRelatedAscii, RunRelatedAsciiEditor},
-      {CommandCode::EditNoTextName, RunAsciiEditor},
+      {CommandCode::EditRelatedAnsi, RunRelatedAnsiEditorCommand},
+      {CommandCode::EditRelatedAscii, RunRelatedAsciiEditorCommand},
+      {CommandCode::EditNoTextName, RunAsciiEditorCommand},
       {CommandCode::PromptLineEdit, PromptLineCommand},
       {CommandCode::PromptColoursEdit, PromptColoursCommand},
       {CommandCode::ReplaceSearchFor, Global(GlobalKind::SearchReplace, 1)},
@@ -80,9 +77,9 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {CommandCode::DeleteClear, Global(GlobalKind::Delete, 6)},
       {CommandCode::SwitchBackup, SwitchBackup},
       {CommandCode::SwitchManual, SwitchManual},
-      {CommandCode::MenuDump, PrintMenuTable},
-      {CommandCode::TextDumpInner, PrintTextScreen},
-      {CommandCode::TextDumpRelated, PrintRelatedTexts},
+      {CommandCode::MenuDump, PrintMenuTableCommand},
+      {CommandCode::TextDumpInner, PrintTextScreenCommand},
+      {CommandCode::TextDumpRelated, PrintRelatedTextsCommand},
       {CommandCode::Setup, SetupCommand},
   };
   return table;
@@ -117,21 +114,6 @@ void SetupCommand(App& app) {
   Grid grid = GridOf(app);
   RedrawGrid(grid);
   ClearGridHint(grid);
-}
-
-void SimulateTextCommand(App& app, CommandCode code) {
-  if (!AskSecurityLevel(app, code)) return;
-  kit::Kit& kit = app.kit;
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
-  SetCursorLines(app.kit, 6, 7);
-  ShowMenuScreen(app, app.state.simulationLevel, code == CommandCode::SimulateTextAnsi ? ".ANS" : ".ASC");
-  SetCursorLines(app.kit, 32, 0);
-  kit.EraseTopWindow();
-}
-
-void SimulateBbsCommand(App& app, CommandCode code) {
-  if (!AskSecurityLevel(app, code)) return;
-  SimulateBbs(app, app.state.simulationLevel, Code(code));
 }
 
 }  // namespace kestrel

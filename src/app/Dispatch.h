@@ -15,7 +15,5 @@ bool IsKnownCommand(CommandCode code);
 void SwitchBackup(App& app);
 void SwitchManual(App& app);
 void SetupCommand(App& app);
-void SimulateTextCommand(App& app, CommandCode code);
-void SimulateBbsCommand(App& app, CommandCode code);
 
 }  // namespace kestrel

@@ -125,8 +125,6 @@ void DirectoryCommand(App& app) {
   FileSelector(app.kit, app.drives, path, false);
 }
 
-void ViewTextCommand(App&) {}
-
 namespace {
 
 enum class FileKind { Menu, Text };

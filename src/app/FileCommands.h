@@ -17,7 +17,6 @@ struct App;
 bool LoadMenu(App& app, bool fromBar, const std::string& name);
 
 void LoadCommand(App& app);
-void ViewTextCommand(App& app);
 void NewCommand(App& app);
 void SaveCommand(App& app);
 void WriteToCommand(App& app);

@@ -12,7 +12,10 @@ namespace kestrel {
 
 void TextEditCommand(App& app) {
   TextEditorServices services{
-      .preview = [&app](uint16_t level) { ShowMenuScreen(app, level, ".ANS"); },
+      .preview =
+          [&app](uint16_t level) {
+            ShowMenuScreen(app.kit, app.drives, app.bbs.textPath, app.document, app.textScreen, level, ".ANS");
+          },
       .showHelp = [&app] { ShowHelpScreen(app.kit, app.helpImages, TextHelpScreen); },
   };
   EditTextScreen(app.kit, app.textScreen, app.document, app.levels, app.state.simulationLevel, services);

@@ -17,14 +17,22 @@ constexpr int PcColour(int ansi) { return ((ansi & 1) << 2) | (ansi & 2) | ((ans
 
 }  // namespace
 
+ConsoleDevice::ConsoleDevice(kit::Screen& screen, uint8_t firstAttr) : screen_(screen), firstAttr_(firstAttr) {
+  Reset();
+}
+
 void ConsoleDevice::Reset() {
   state_ = State::Text;
   paramCount_ = 0;
   sequenceLength_ = 0;
   savedX_ = savedY_ = 1;
-  bold_ = blink_ = reverse_ = concealed_ = false;
-  fg_ = 7;
-  bg_ = 0;
+  reverse_ = concealed_ = false;
+  // Bright and blink are the bits SGR 1 and 5 set, so SGR 22 and 25 undo
+  // them in the first colours too.
+  bold_ = firstAttr_ & 0x08;
+  blink_ = firstAttr_ & 0x80;
+  fg_ = firstAttr_ & 0x07;
+  bg_ = (firstAttr_ >> 4) & 0x07;
   SetColours();
 }
 

@@ -14,7 +14,10 @@ namespace dos {
 
 class ConsoleDevice {
  public:
-  explicit ConsoleDevice(kit::Screen& screen) : screen_(screen) {}
+  // Text starts in firstAttr: a display file takes up the colours of
+  // whatever was written before it (a viewer's white on black, a menu
+  // line's colours).
+  explicit ConsoleDevice(kit::Screen& screen, uint8_t firstAttr = 0x07);
 
   // Interprets bytes; a sequence split across calls continues in the next.
   // Printable bytes in the current colours, CR, LF, BS, TAB, BEL; ESC [
@@ -28,13 +31,15 @@ class ConsoleDevice {
   // from DOS pair it with CR anyway. TAB writes blanks to the next column
   // of 1, 9, 17, ... as DOS did. Erasing (J, K; 0 to the end, 1 from the
   // start, 2 all) fills with blanks in the current colours. SGR 28, 39 and
-  // 49 undo 8, 30-37 and 40-47. The device keeps its own colours (0x07 at
-  // first) and leaves the screen's current colours as they were. A
+  // 49 undo 8, 30-37 and 40-47; SGR 0 gives light grey on black, as the
+  // DOS console driver did, whatever the first colours were. The device
+  // keeps its own colours and leaves the screen's current colours as they
+  // were. A
   // sequence longer than 64 bytes, or one broken by a control byte, is
   // dropped and the bytes that follow show as text.
   void Write(std::string_view bytes);
   // Forgets a half-read sequence and the saved position, and goes back to
-  // the first colours (light grey on black).
+  // the first colours.
   void Reset();
   uint8_t Attr() const { return attr_; }  // the colours text is written in
 
@@ -44,6 +49,7 @@ class ConsoleDevice {
   static constexpr int MaxSequence = 64;
 
   kit::Screen& screen_;
+  uint8_t firstAttr_;
   // interpreter state
   State state_ = State::Text;
   std::array<int, MaxParams> params_{};

@@ -8,33 +8,13 @@
 #include "dos/ChildProgram.h"
 #include "dos/Errors.h"
 #include "dos/TempTree.h"
+#include "support/EnvSetting.h"
 
 namespace {
 
+using testing_support::EnvSetting;
 using testing_support::TempTree;
 namespace fs = std::filesystem;
-
-// Sets an environment variable for one test and puts the old value back.
-class EnvSetting {
- public:
-  EnvSetting(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~EnvSetting() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 void MakeProgram(const fs::path& path) {
   std::filesystem::create_directories(path.parent_path());

@@ -156,6 +156,37 @@ TEST(ConsoleDevice, LeavesTheScreensOwnColoursAlone) {
   EXPECT_EQ(con.Attr(), 0x0C);
 }
 
+// A display file starts in the colours of what came before it; SGR 0
+// still gives light grey on black, as the DOS console driver did.
+TEST(ConsoleDevice, StartsInTheColoursItIsGiven) {
+  struct Case {
+    uint8_t first;
+    std::string input;
+    uint8_t attr;  // of the X written last
+  } cases[] = {
+      {0x0F, "X", 0x0F},
+      {0x0F, "\x1b[0mX", 0x07},
+      {0x0F, "\x1b[mX", 0x07},
+      {0x0F, "\x1b[22mX", 0x07},      // bright off
+      {0x1E, "\x1b[31mX", 0x1C},      // red, still bright on blue
+      {0x1E, "\x1b[40mX", 0x0E},
+      {0x8F, "\x1b[25mX", 0x0F},      // blink off
+      {0x1E, "\x1b[7mX", 0x69},       // reversed: the bright bit stays with the foreground
+  };
+  for (const Case& c : cases) {
+    kit::Screen screen;
+    dos::ConsoleDevice con(screen, c.first);
+    con.Write(c.input);
+    EXPECT_EQ(screen.Get(1, 1), (kit::Cell{'X', c.attr})) << testing::PrintToString(c.input);
+  }
+  kit::Screen screen;
+  dos::ConsoleDevice con(screen, 0x1E);
+  con.Write("\x1b[0m");
+  con.Reset();
+  con.Write("X");
+  EXPECT_EQ(screen.Get(1, 1), (kit::Cell{'X', 0x1E}));
+}
+
 // Random bytes, and random or cut-off sequences, into random small windows:
 // nothing outside the window may change and the cursor stays inside.
 TEST(ConsoleDevice, FuzzedInputNeverLeavesTheWindow) {

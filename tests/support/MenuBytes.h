@@ -15,12 +15,13 @@ inline std::vector<uint8_t> MenuFileBytes(const kestrel::MenuHeader& header,
 }
 
 inline kestrel::MenuEntry Command(uint8_t type, std::string display, std::string data = "",
-                                  uint8_t hotKey = 'X') {
+                                  uint8_t hotKey = 'X', uint16_t security = 0) {
   kestrel::MenuEntry entry;
   entry.type = type;
   entry.display = std::move(display);
   entry.data = std::move(data);
   entry.hotKey = hotKey;
+  entry.security = security;
   return entry;
 }
 

@@ -1,0 +1,105 @@
+#include "app/ViewCommands.h"
+
+#include "app/App.h"
+#include "app/SecurityLevel.h"
+#include "app/SaveQuestion.h"
+#include "print/PrinterDumps.h"
+#include "simulation/Simulation.h"
+#include "text/ExternalEditors.h"
+#include "text/RelatedFiles.h"
+#include "text/TextViewer.h"
+#include "ui/Dialogs.h"
+#include "ui/FileSelector.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr uint8_t WhiteOnBlack = 0x0F;
+
+std::string_view DisplayExtension(bool ansi) { return ansi ? ".ANS" : ".ASC"; }
+
+// The bar goes: the main loop shows it anew after an external program.
+void AfterExternalProgram(App& app) { app.menuBar.Erase(app.kit); }
+
+}  // namespace
+
+void ViewTextFileCommand(App& app) {
+  kit::Kit& kit = app.kit;
+  ChangeDirectory(app.drives, app.bbs.textPath);
+  std::optional<FileSelection> chosen = FileSelector(kit, app.drives, "*.a??", false);
+  if (!chosen) return;
+  HideMouse(kit);
+  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, WhiteOnBlack));
+  kit.screen.ClearWindow();
+  SetTextColours(kit, 15, 0);
+  if (ViewTextFile(kit, app.drives, app.bbs.textPath, chosen->path) == NoKey) WaitForKeyOrClick(kit);
+  kit.DiscardKeys();
+  DrainMouseClicks(kit);
+  kit.EraseTopWindow();
+  ShowMouse(kit);
+}
+
+void RunRelatedAnsiEditorCommand(App& app) {
+  RunRelatedAnsiEditor(app.kit, app.drives, app.settings, app.bbs.textPath, app.document);
+  AfterExternalProgram(app);
+}
+
+void RunRelatedAsciiEditorCommand(App& app) {
+  RunRelatedAsciiEditor(app.kit, app.drives, app.settings, app.bbs.textPath, app.document);
+  AfterExternalProgram(app);
+}
+
+void RunAsciiEditorCommand(App& app) {
+  RunAsciiEditor(app.kit, app.drives, app.settings, app.bbs.textPath);
+  AfterExternalProgram(app);
+}
+
+void SimulateTextCommand(App& app, CommandCode code) {
+  if (!AskSecurityLevel(app, code)) return;
+  kit::Kit& kit = app.kit;
+  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, WhiteOnBlack));
+  SetCursorLines(kit, 6, 7);
+  MenuScreenResult shown = ShowMenuScreen(kit, app.drives, app.bbs.textPath, app.document, app.textScreen,
+                                          app.state.simulationLevel, DisplayExtension(code == CommandCode::SimulateTextAnsi));
+  // A screen that ended without the prompt stays until the sysop has seen it.
+  if (shown.key == NoKey) {
+    WaitForKeyOrClick(kit);
+    kit.DiscardKeys();
+  }
+  SetCursorLines(kit, 32, 0);
+  kit.EraseTopWindow();
+}
+
+void SimulateBbsCommand(App& app, CommandCode code) {
+  if (!AskSecurityLevel(app, code)) return;
+  const bool ansi = code == CommandCode::SimulateBbsAnsi;
+  SetCursorLines(app.kit, 6, 7);
+  ChangeDirectory(app.drives, app.bbs.menuPath);
+  if (AskSaveMenu(app, app.document.fileName, 29, ansi ? 12 : 13)) {
+    // The walk reads the menus into its own document: the edited menu stays
+    // as it is, saved or not.
+    int error = SimulateBbs(app.kit, app.drives, app.bbs, app.settings.firstMenu, app.state.simulationLevel,
+                            DisplayExtension(ansi));
+    if (error != 0) ShowErrorCode(app.kit, error);
+  }
+  SetCursorLines(app.kit, 32, 0);
+}
+
+void PrintMenuTableCommand(App& app) { PrintMenuTable(app.kit, app.printer, app.document); }
+
+void PrintTextScreenCommand(App& app) { PrintTextScreen(app.kit, app.printer, app.document, app.textScreen); }
+
+void PrintRelatedTextsCommand(App& app) {
+  PrintRelatedTexts(app.kit, app.drives, app.printer, app.bbs.textPath, app.document);
+}
+
+void EditRelatedFileCommand(App& app, uint8_t functionKey) {
+  const int row = app.grid.currentRow;
+  if (row < 1 || row > app.document.entryCount) return;
+  EditRelatedFile(app.kit, app.drives, app.settings, app.fileAreas, app.state.homeDirectory, app.bbs.textPath,
+                  app.document.Entry(row), functionKey);
+}
+
+}  // namespace kestrel

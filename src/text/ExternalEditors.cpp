@@ -1,0 +1,68 @@
+#include "text/ExternalEditors.h"
+
+#include "dos/Environment.h"
+#include "text/ExternalProgram.h"
+#include "text/ShellWords.h"
+#include "ui/Dialogs.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr uint8_t HotKeysDisplayType = 40;
+
+std::string NoEditorText(EditorKind kind) {
+  return std::string("No ") + (kind == EditorKind::Ansi ? "ANSI" : "ASCII") +
+         " editor is set up in Setup, nor $VISUAL or $EDITOR";
+}
+
+void RunRelatedEditor(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& settings, std::string_view textPath,
+                      EditorKind kind, std::string_view fileName) {
+  ChangeDirectory(drives, textPath);
+  std::string editor = EditorOrReport(kit, settings, kind);
+  if (!editor.empty()) RunEditorCommandLine(kit, drives, EditorLine(drives, editor, fileName));
+}
+
+}  // namespace
+
+std::string RelatedText(const MenuDocument& menu) {
+  for (int k = 1; k <= menu.entryCount; ++k)
+    if (menu.Entry(k).type == HotKeysDisplayType) return menu.Entry(k).data;
+  return {};
+}
+
+std::string EditorCommand(const ProgramSettings& settings, EditorKind kind) {
+  const std::string& configured = kind == EditorKind::Ansi ? settings.ansiEditor : settings.asciiEditor;
+  if (configured.find_first_not_of(' ') != std::string::npos) return configured;
+  for (const char* variable : {"VISUAL", "EDITOR"})
+    if (!dos::EnvironmentVariable(variable).value_or("").empty()) return std::string("$") + variable;
+  return {};
+}
+
+std::string EditorOrReport(kit::Kit& kit, const ProgramSettings& settings, EditorKind kind) {
+  std::string editor = EditorCommand(settings, kind);
+  if (editor.empty()) ShowMessage(kit, NoEditorText(kind));
+  return editor;
+}
+
+std::string EditorLine(const dos::Drives& drives, std::string_view editor, std::string_view fileName) {
+  if (fileName.empty()) return std::string(editor);
+  return std::string(editor) + " " + FileNameWord(drives, fileName);
+}
+
+void RunRelatedAnsiEditor(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& settings,
+                          std::string_view textPath, const MenuDocument& menu) {
+  RunRelatedEditor(kit, drives, settings, textPath, EditorKind::Ansi, RelatedText(menu) + ".ANS");
+}
+
+void RunRelatedAsciiEditor(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& settings,
+                           std::string_view textPath, const MenuDocument& menu) {
+  RunRelatedEditor(kit, drives, settings, textPath, EditorKind::Ascii, RelatedText(menu) + ".ASC");
+}
+
+void RunAsciiEditor(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& settings, std::string_view textPath) {
+  RunRelatedEditor(kit, drives, settings, textPath, EditorKind::Ascii, "");
+}
+
+}  // namespace kestrel

@@ -1,0 +1,190 @@
+// Menus and files as callers see them, the external editors and the
+// printer, through a real terminal (tmux) on the demo BBS.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "config/Settings.h"
+#include "support/ArgumentRecorder.h"
+#include "support/MenuBytes.h"
+#include "support/TempBbs.h"
+#include "support/Tmux.h"
+
+namespace {
+
+using testing_support::Tmux;
+namespace fs = std::filesystem;
+
+const char* const BarHelp = "Menu files related functions";
+
+void WriteMenu(const testing_support::TempBbs& bbs, const std::string& name,
+               const std::vector<kestrel::MenuEntry>& entries) {
+  kestrel::MenuHeader header;
+  header.prompt = "Command : ";
+  bbs.WriteBytes(bbs.menus / (name + ".MNU"), testing_support::MenuFileBytes(header, entries));
+}
+
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Alt-X: Kestrel ends in order.
+void Quit(Tmux& tmux) {
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+}
+
+bool WaitForFile(const fs::path& file, size_t size) {
+  for (int i = 0; i < 50; ++i) {
+    if (fs::exists(file) && fs::file_size(file) >= size) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+}  // namespace
+
+// Text, Simulate text, ANSI menus: a real ANSI file shown by the menu's
+// automatic display entry, cell by cell as the DOS console drew it.
+TEST(ViewE2E, SimulateTextShowsARealAnsiFile) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  fs::copy_file(fs::path(KESTREL_REALDATA) / "ansi" / "ELM.ANS", bbs.text / "ELM.ANS");
+  kestrel::MenuEntry art = testing_support::Command(5, "", "ELM", kestrel::AutoHotKey);
+  WriteMenu(bbs, "ART", {art});
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({"ART"}, bbs.home.string()));
+  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  tmux.SendKeys({"Right", "Right", "Enter", "S", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Sec. Level")) << tmux.Capture();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Freddy Krueger")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Command :")) << tmux.Capture();
+  auto cells = tmux.CaptureCells();
+  struct Expected {
+    int col, row;
+    const char* glyph;
+    int foreground;
+  } expected[] = {
+      {44, 19, "S", 12},  // light blue: PC 9
+      {48, 19, "p", 12},
+      {55, 19, "F", 1},   // red: PC 4
+      {56, 19, "r", 9},   // light red: PC 12
+      {10, 3, "▄", 1},
+      {24, 7, "█", 1},
+      {52, 20, "·", 4},   // blue: PC 1
+      {12, 21, "H", 15},
+  };
+  for (const Expected& e : expected) {
+    const testing_support::PaneCell& cell = cells[e.row - 1][e.col - 1];
+    EXPECT_EQ(cell.glyph, e.glyph) << e.col << "," << e.row << "\n" << tmux.Capture();
+    EXPECT_EQ(cell.foreground, e.foreground) << e.col << "," << e.row;
+  }
+  tmux.SendKeys({"x"});
+  ASSERT_TRUE(tmux.WaitForText("See how the screen looks")) << tmux.Capture();
+  EXPECT_EQ(tmux.Capture().find("Freddy"), std::string::npos);
+  Quit(tmux);
+}
+
+// Text, Run editor, Edit related text, ASCII file: the menu's related text
+// holds ";", "$(...)" and a blank, and reaches the editor as one file name.
+TEST(ViewE2E, TheEditorGetsMenuDataAsOneFileName) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  testing_support::ArgumentRecorder recorder(bbs.root);
+  kestrel::ProgramSettings settings;
+  settings.asciiEditor = "RECORD-ARGS";
+  settings.ansiEditor = "RECORD-ARGS";
+  bbs.WriteBytes(bbs.home / "KESTREL.CTL", kestrel::EncodeSettings(settings));
+  WriteMenu(bbs, "REL", {testing_support::Command(40, "", "A;$(touch HACKED) B", 'H')});
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({"REL"}, bbs.home.string(),
+                                {{"PATH", std::getenv("PATH")}, {"RECORD_TO", std::getenv("RECORD_TO")}}));
+  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  tmux.SendKeys({"Right", "Right", "Enter", "R", "E", "Down", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText("RECORD-ARGS 'A;$(touch HACKED) B.ASC'")) << tmux.Capture();
+  tmux.SendKeys({"Enter"});
+  const std::vector<std::string> received{fs::canonical(bbs.text).string(), "[A;$(touch HACKED) B.ASC]"};
+  ASSERT_TRUE(WaitForFile(bbs.root / "args.log", received[0].size() + received[1].size() + 2)) << tmux.Capture();
+  EXPECT_EQ(recorder.Lines(), received);
+  EXPECT_FALSE(fs::exists(bbs.text / "HACKED"));
+  // The screen comes back; the bar is put away and opens again on Text.
+  ASSERT_TRUE(tmux.WaitForText("Internal/External text/Ansi editing")) << tmux.Capture();
+  EXPECT_EQ(tmux.Capture().find("RECORD-ARGS"), std::string::npos);
+  Quit(tmux);
+}
+
+// Commands, BBS simulate, ANSI menus: from TOP into INFO by Gosub and back.
+TEST(ViewE2E, WalkFromTopIntoAGosubAndBack) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
+  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  tmux.SendKeys({"Right", "Enter", "B", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Sec. Level")) << tmux.Capture();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("your choice :")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("K E S T R E L"), std::string::npos);  // TOP.ANS
+  tmux.SendKeys({"i"});
+  ASSERT_TRUE(tmux.WaitForText("Return to where you came from")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("^Info^ :")) << tmux.Capture();
+  tmux.SendKeys({"v"});
+  ASSERT_TRUE(tmux.WaitForText("Type : Version Information")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("[Press any key] :")) << tmux.Capture();
+  tmux.SendKeys({"Space"});
+  tmux.SendKeys({"q"});
+  ASSERT_TRUE(tmux.WaitForText("Message areas")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("your choice :")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText("TOP.MNU")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Simulate the BBS menu operation")) << tmux.Capture();
+  Quit(tmux);
+}
+
+// Dump, Menu dump to the file named with --printer, byte for byte.
+TEST(ViewE2E, TheMenuTableGoesToThePrinterFile) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  kestrel::MenuEntry main = testing_support::Command(1, "", "MAIN", 'M', 10);
+  main.flags.Set(0, 1, true);
+  WriteMenu(bbs, "DUMP", {main, testing_support::Command(5, "", "WELCOME", kestrel::AutoHotKey)});
+  const fs::path printer = bbs.root / "listing.prn";
+  bbs.WriteBytes(printer, "before\r\n");
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({"--printer", printer.string(), "DUMP"}, bbs.home.string()));
+  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  tmux.SendKeys({"Right", "Right", "Right", "Right", "Right", "Enter", "Enter"});
+  const std::string expected =
+      "before\r\n"
+      "\r\n\r\nMenu File Name : DUMP.MNU\r\n\r\n"
+      "+ Type +------ Data ------+ Key +-- Sec +--- A ------ B ------ C ------ D ----+\r\n"
+      "|   1  | MAIN             |  M  |    10 | X------- -------- -------- -------- |\r\n"
+      "|   5  | WELCOME          |Auto |     0 | -------- -------- -------- -------- |\r\n"
+      "+-----------------------------------------------------------------------------+\r\n"
+      "\f\r\n";
+  ASSERT_TRUE(WaitForFile(printer, expected.size())) << tmux.Capture();
+  EXPECT_EQ(FileText(printer), expected);
+  Quit(tmux);
+}
+
+// A printer that cannot be opened does not stop the start, is reported at
+// the listing, and Kestrel goes on.
+TEST(ViewE2E, AFailingPrinterIsReportedAndKestrelGoesOn) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({"--printer", (bbs.root / "NO" / "SUCH" / "LPT1").string()}, bbs.home.string()));
+  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  tmux.SendKeys({"Right", "Right", "Right", "Right", "Right", "Enter", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Error Code : 3")) << tmux.Capture();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Send the menu's commands to the printer")) << tmux.Capture();
+  EXPECT_EQ(tmux.Capture().find("Error Code"), std::string::npos);
+  EXPECT_FALSE(tmux.Exited());
+  Quit(tmux);
+}

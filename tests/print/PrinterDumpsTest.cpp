@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dos/Printer.h"
+#include "print/Listings.h"
+#include "print/PrinterDumps.h"
+#include "support/DemoApp.h"
+#include "support/ScreenChecks.h"
+
+using namespace kestrel;
+using testing_support::DemoApp;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bytes(const DemoApp& t, const fs::path& file) {
+  std::vector<uint8_t> bytes = t.bbs.ReadBytes(file);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+MenuDocument MenuOfRelatedTexts(const std::vector<std::string>& names) {
+  MenuDocument menu;
+  menu.fileName = "TOP.MNU";
+  for (const std::string& name : names) {
+    MenuEntry& entry = menu.Entry(++menu.entryCount);
+    entry.type = 40;
+    entry.data = name;
+  }
+  MenuEntry& other = menu.Entry(++menu.entryCount);
+  other.type = 5;
+  other.data = "INFO";  // not a Hot Keys display: never printed
+  return menu;
+}
+
+}  // namespace
+
+TEST(PrinterDumps, ListingsAreAppended) {
+  DemoApp t;
+  dos::Printer printer((t.bbs.root / "LPT1").string());
+  MenuDocument menu = MenuOfRelatedTexts({"TOP"});
+  TextScreen screen;
+  screen.Line(1).text = "^Hello^";
+  PrintMenuTable(t.kit, printer, menu);
+  PrintTextScreen(t.kit, printer, menu, screen);
+  PrintMenuTable(t.kit, printer, menu);
+  const std::string table = MenuTableListing(menu);
+  EXPECT_EQ(Bytes(t, t.bbs.root / "LPT1"), table + TextScreenListing("TOP.MNU", screen) + table);
+  EXPECT_TRUE(t.console.Done());  // nothing was reported
+
+  MenuDocument empty;
+  PrintMenuTable(t.kit, printer, empty);  // an empty menu prints nothing, not even to a command
+  EXPECT_EQ(Bytes(t, t.bbs.root / "LPT1").size(), 2 * table.size() + TextScreenListing("TOP.MNU", screen).size());
+}
+
+// A related file that cannot be read is reported; the others are printed.
+TEST(PrinterDumps, RelatedTextsGoOnPastAMissingFile) {
+  DemoApp t;
+  t.bbs.WriteBytes(t.bbs.text / "WELCOME.ASC", "Hello\r\n\xdb caller\r\n\x1agone");
+  t.bbs.WriteBytes(t.bbs.text / "EMPTY.ASC", "");
+  dos::Printer printer((t.bbs.root / "LPT1").string());
+  t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "Not printed: MISSING.ASC : Error Code : 2")); })
+      .Enter();
+  PrintRelatedTexts(t.kit, t.drives, printer, "C:\\RA\\TEXT\\", MenuOfRelatedTexts({"WELCOME", "MISSING", "EMPTY"}));
+  EXPECT_EQ(Bytes(t, t.bbs.root / "LPT1"),
+            RelatedTextListing("WELCOME", {"Hello", "\xdb caller"}) + RelatedTextListing("EMPTY", {""}));
+  EXPECT_EQ(t.drives.CurrentDirectory(), "C:\\RA\\TEXT");
+  EXPECT_TRUE(t.console.Done());
+}
+
+TEST(PrinterDumps, AFailingPrinterIsReportedAndNothingElseHappens) {
+  DemoApp t;
+  fs::create_directory(t.bbs.root / "ADIR");
+  struct Case {
+    std::string target;
+    std::string report;
+  } cases[] = {
+      {(t.bbs.root / "NO" / "LPT1").string(), "Error Code : 3"},
+      {(t.bbs.root / "ADIR").string(), "Error Code : 5"},
+      {"|cat > /dev/null; exit 3", "Error Code : 101"},
+      {"|exec 0<&-; sleep 0.2", "Error Code : 101"},  // stops reading
+      {"|no-such-printer-command", "Error Code : 101"},
+  };
+  // Longer than a pipe holds, so that a command that stops reading is noticed.
+  std::string big;
+  for (int i = 0; i < 2000; ++i) big += std::string(100, 'x') + "\r\n";
+  t.bbs.WriteBytes(t.bbs.text / "BIG.ASC", big);
+  for (const Case& c : cases) {
+    dos::Printer printer(c.target);
+    t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, c.report)) << c.target; }).Enter();
+    PrintRelatedTexts(t.kit, t.drives, printer, "C:\\RA\\TEXT", MenuOfRelatedTexts({"BIG"}));
+    EXPECT_TRUE(t.console.Done()) << c.target;
+  }
+}
