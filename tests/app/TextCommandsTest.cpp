@@ -45,6 +45,29 @@ TEST(TextCommands, ALineTypedInTheEditorReachesTheSavedMenu) {
   EXPECT_EQ(EntryOfRecord(bytes, 9).display, "  ^G^  Goodbye (log off)");
 }
 
+// The preview shows what a caller of each level sees: the sysop's line only
+// from level 100 on.
+TEST(TextCommands, ThePreviewAtTwoLevelsShowsDifferentEntries) {
+  BbsApp t;
+  bool seenLow = false, seenHigh = false;
+  testing_support::ScriptKeys(t.console, "tt<ALT-S>");
+  t.console.Type("\x19" "50\r").Then([&] {
+    seenLow = true;
+    EXPECT_TRUE(testing_support::ScreenHas(t.kit->screen, "P  Page the sysop"));
+    EXPECT_FALSE(testing_support::ScreenHas(t.kit->screen, "S  Sysop menu"));
+  });
+  // The prompt takes the last of the keys waiting: one key, then a pause.
+  t.console.Type("x").Then([] {});
+  testing_support::ScriptKeys(t.console, "<ALT-S>");
+  t.console.Type("\x19" "100\r").Then([&] {
+    seenHigh = true;
+    EXPECT_TRUE(testing_support::ScreenHas(t.kit->screen, "S  Sysop menu"));
+  });
+  t.console.Type("x").Then([] {}).Esc().Ext(kit::scan::AltX).Type("n");
+  EXPECT_EQ(t.Run(), 0);
+  EXPECT_TRUE(seenLow && seenHigh);
+}
+
 TEST(TextCommands, ThePromptAndItsColoursGoIntoTheHeader) {
   BbsApp t;
   testing_support::ScriptKeys(t.console, "plPick : <CR>pc<R><D><CR>");
