@@ -312,7 +312,7 @@ void WriteBlock(std::string& out, const std::array<Setting, N>& settings, bool e
 // ---- Reading a value into its field: nothing, or what is wrong with it.
 
 std::optional<std::string> ParseFlags(std::string_view text, Record& bytes, Field field) {
-  const std::string wanted = "flags are written as A:X------- B:-------- C:-------- D:-------- or as A1 B8";
+  const std::string wanted = "written as A:X------- B:-------- C:-------- D:-------- or as A1 B8";
   std::array<uint8_t, 4> groups{};
   std::array<bool, 4> seen{};
   while (!text.empty()) {
@@ -350,7 +350,7 @@ std::optional<std::string> ParseColours(std::string_view text, Record& bytes, co
     background = ColourFromText(Trim(text.substr(on + 4)), Highest(setting.background));
   }
   if (!foreground || !background)
-    return "colours are written as FOREGROUND on BACKGROUND, by name or number, such as yellow on blue";
+    return "written as FOREGROUND on BACKGROUND, by name or number, such as yellow on blue";
   PutNumber(bytes, setting.field, *foreground);
   PutNumber(bytes, setting.background, *background);
   return std::nullopt;
@@ -398,7 +398,7 @@ std::optional<std::string> ApplyValue(const Setting& setting, std::string_view v
     }
     case Kind::StrayBytes: {
       std::optional<std::vector<uint8_t>> stray = ParseHexBytes(value);
-      if (!stray) return "stray bytes are written in hexadecimal, such as 00 4D 41";
+      if (!stray) return "written in hexadecimal, such as 00 4D 41";
       // Behind a text made longer they fill what is left; they mean nothing.
       size_t first = field.offset + 1 + TextLength(bytes, field);
       for (size_t k = 0; k < stray->size() && first + k < field.End(); ++k) bytes[first + k] = (*stray)[k];
@@ -453,7 +453,6 @@ class SourceReader {
   bool FinishBlock();
 
   bool inEntry_ = false;
-  int blockLine_ = 0;
   std::array<std::optional<Given>, EntrySettings.size()> entryGiven_;
   std::array<std::optional<Given>, HeaderSettings.size()> headerGiven_;
   std::optional<Given> noHeader_;
@@ -501,7 +500,7 @@ bool SourceReader::TakeHeaderOnly(const Given& given) {
     return true;
   }
   std::optional<std::vector<uint8_t>> bytes = ParseHexBytes(given.value);
-  if (!bytes) return Fail(given.line, given.name, "the bytes are written in hexadecimal, such as 00 4D 41");
+  if (!bytes) return Fail(given.line, given.name, "written in hexadecimal, such as 00 4D 41");
   if (bytes->size() >= static_cast<size_t>(RecordSize))
     return Fail(given.line, given.name, "a part-record holds fewer than 167 bytes");
   tailGiven_ = given;
@@ -519,7 +518,6 @@ bool SourceReader::TakeLine(int number, std::string_view text) {
     if (noHeader_) return Fail(number, "entry", "a file without records has no entries");
     if (!FinishBlock()) return false;
     inEntry_ = true;
-    blockLine_ = number;
     return true;
   }
   size_t colon = trimmed.find(':');
