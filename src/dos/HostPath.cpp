@@ -4,27 +4,11 @@
 #include <vector>
 
 #include "dos/Errors.h"
+#include "dos/HostNames.h"
 
 namespace fs = std::filesystem;
 
 namespace dos {
-
-namespace {
-
-// The names of path below dir, or false when it is not below it.
-bool NamesBelow(const fs::path& dir, const fs::path& path, std::vector<std::string>& names) {
-  auto d = dir.begin(), p = path.begin();
-  for (; d != dir.end(); ++d, ++p) {
-    if (d->empty()) continue;  // a trailing separator
-    if (p == path.end() || *d != *p) return false;
-  }
-  names.clear();
-  for (; p != path.end(); ++p)
-    if (!p->empty() && *p != "/") names.push_back(p->string());
-  return true;
-}
-
-}  // namespace
 
 int DosPathOfHost(const Drives& drives, const fs::path& host, std::string& dosPath) {
   std::error_code ec;
@@ -40,7 +24,7 @@ int DosPathOfHost(const Drives& drives, const fs::path& host, std::string& dosPa
   std::vector<std::string> bestNames, names;
   for (char drive = 'A'; drive <= 'Z'; ++drive) {
     std::optional<fs::path> mapping = drives.MappingOf(drive);
-    if (!mapping || !NamesBelow(*mapping, clean, names)) continue;
+    if (!mapping || !RelativeComponents(*mapping, clean, names)) continue;
     size_t length = static_cast<size_t>(std::distance(mapping->begin(), mapping->end()));
     if (bestDrive < 0 || length > bestLength) {
       bestDrive = drive;

@@ -14,23 +14,13 @@ std::string ColourText(unsigned value) {
   return std::to_string(value);
 }
 
-std::optional<unsigned> ColourFromText(std::string_view text, unsigned highest) {
-  if (text.empty()) return std::nullopt;
-  if (std::isdigit(static_cast<unsigned char>(text.front()))) {
-    unsigned value = 0;
-    for (char c : text) {
-      if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-      value = value * 10 + static_cast<unsigned>(c - '0');
-      if (value > highest) return std::nullopt;
-    }
-    return value;
-  }
+std::optional<unsigned> ColourFromName(std::string_view text) {
   std::string name;
   for (char c : text) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (size_t at = name.find("gray"); at != std::string::npos; at = name.find("gray"))
     name.replace(at, 4, "grey");
   for (unsigned value = 0; value < ColourNameTable.size(); ++value)
-    if (name == ColourNameTable[value] && value <= highest) return value;
+    if (name == ColourNameTable[value]) return value;
   return std::nullopt;
 }
 

@@ -14,8 +14,7 @@ extern const std::array<std::string_view, 16> ColourNameTable;
 
 // The name of a colour 0 to 15; other values as their decimal number.
 std::string ColourText(unsigned value);
-// A name (either case, "gray" for "grey") or a decimal number up to
-// highest; nothing when it is neither.
-std::optional<unsigned> ColourFromText(std::string_view text, unsigned highest);
+// The colour of a name, in either case ("gray" for "grey" too).
+std::optional<unsigned> ColourFromName(std::string_view name);
 
 }  // namespace kestrel

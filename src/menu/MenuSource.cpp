@@ -342,12 +342,18 @@ std::optional<std::string> ParseFlags(std::string_view text, Record& bytes, Fiel
   return std::nullopt;
 }
 
+// A colour by name or by number, up to what its field holds.
+std::optional<unsigned> ParseColour(std::string_view text, Field field) {
+  if (std::optional<unsigned> number = ParseNumber(text, Highest(field))) return number;
+  return ColourFromName(text);
+}
+
 std::optional<std::string> ParseColours(std::string_view text, Record& bytes, const Setting& setting) {
   size_t on = text.find(" on ");
   std::optional<unsigned> foreground, background;
   if (on != std::string_view::npos) {
-    foreground = ColourFromText(Trim(text.substr(0, on)), Highest(setting.field));
-    background = ColourFromText(Trim(text.substr(on + 4)), Highest(setting.background));
+    foreground = ParseColour(Trim(text.substr(0, on)), setting.field);
+    background = ParseColour(Trim(text.substr(on + 4)), setting.background);
   }
   if (!foreground || !background)
     return "written as FOREGROUND on BACKGROUND, by name or number, such as yellow on blue";
