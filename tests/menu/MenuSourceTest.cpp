@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,6 +99,19 @@ TEST(MenuSource, RandomMenusComeBackByteForByteAlsoWithStrayBytes) {
     ASSERT_EQ(RoundTrip(foreign), foreign);
   }
   for (const Bytes& odd : {Bytes{}, Bytes(100, 0x41), Bytes(RecordSize - 1, 0)}) ASSERT_EQ(RoundTrip(odd), odd);
+}
+
+// The readable sources of the demo are texts of this form too.
+TEST(MenuSource, TheDemoSourcesReadAsTheGeneratorMakesThem) {
+  testing_support::TempBbs bbs;
+  for (const auto& item : fs::directory_iterator(fs::path(KESTREL_SOURCE_DIR) / "demo" / "menus")) {
+    SCOPED_TRACE(item.path().filename().string());
+    std::ifstream in(item.path(), std::ios::binary);
+    MenuSourceOutcome menu =
+        MenuFileFromSource(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    ASSERT_TRUE(menu.ok) << MenuSourceErrorText(menu.error);
+    EXPECT_EQ(menu.file, bbs.ReadBytes(bbs.menus / (item.path().stem().string() + ".MNU")));
+  }
 }
 
 // What the sysop reads: the demo's TOP menu, spelled out.
