@@ -617,7 +617,11 @@ MenuSourceOutcome MenuFileFromSource(std::string_view source) { return SourceRea
 std::string MenuSourceErrorText(const MenuSourceError& error) {
   std::string text = std::to_string(error.line) + ": ";
   if (!error.field.empty()) text += error.field + ": ";
-  return text + error.message;
+  text += error.message;
+  // The text quotes what it was given; control bytes in it must not reach a terminal.
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return text;
 }
 
 }  // namespace kestrel

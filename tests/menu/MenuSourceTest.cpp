@@ -217,6 +217,9 @@ TEST(MenuSource, AWrongTextNamesItsLineAndField) {
     EXPECT_EQ(menu.error.field, c.field);
     EXPECT_FALSE(menu.error.message.empty());
   }
+  // What the message quotes reaches a terminal without its control bytes.
+  MenuSourceOutcome escape = MenuFileFromSource("entry\nsecurity: \x1b[31m\n");
+  EXPECT_EQ(MenuSourceErrorText(escape.error), "2: security: \"?[31m\" is not a number from 0 to 65535");
 }
 
 }  // namespace
