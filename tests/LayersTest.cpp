@@ -24,9 +24,10 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
       {"text", {"kit", "dos", "ui", "help", "menu", "config"}},
       {"simulation", {"kit", "dos", "ui", "menu", "config", "text"}},
       {"print", {"kit", "dos", "ui", "menu", "config", "text"}},
-      {"editor", {"kit", "dos", "ui", "help", "menu", "config", "text"}},
+      {"check", {"kit", "dos", "ui", "menu", "config"}},  // the menu checker and the menu tree
+      {"editor", {"kit", "dos", "ui", "help", "menu", "config", "text", "check"}},
       {"global", {"kit", "dos", "ui", "menu", "config", "editor"}},
-      {"app", {"kit", "dos", "ui", "help", "menu", "config", "text", "simulation", "print", "editor",
+      {"app", {"kit", "dos", "ui", "help", "menu", "config", "text", "simulation", "print", "check", "editor",
                "global"}},
   };
   return table;

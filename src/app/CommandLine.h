@@ -9,6 +9,9 @@
 
 namespace kestrel {
 
+// The tools that run without the screen, each on its own.
+enum class Tool { None, Check, Tree, Dump, Load };
+
 struct CommandLine {
   std::optional<std::string> home;                     // --home DIR
   std::vector<std::pair<char, std::string>> drives;    // --drive X=DIR and KESTREL_DRIVES
@@ -18,7 +21,10 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool keys = false;                                   // --keys: show what keys decode to
-  std::vector<std::string> parameters;                 // MENU
+  Tool tool = Tool::None;                              // --check, --tree, --dump, --load
+  bool dot = false;                                    // --dot, with --tree
+  std::optional<std::string> output;                   // --output MENU, with --load
+  std::vector<std::string> parameters;                 // MENU; the file of --dump and --load
   std::string error;                                   // set when the line cannot be used
 };
 

@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/CommandLineTools.h"
 #include "app/Lifecycle.h"
 #include "dos/Drives.h"
 #include "dos/Environment.h"
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
     drives.Map(letter, host);
   }
   drives.SetStart(start);
+  // The tools want no terminal: they write to the standard streams.
+  if (line.tool != Tool::None) return RunTool(drives, line, std::cout, std::cerr);
 
   kit::TerminalOptions options;
   options.mono = line.mono || dos::EnvironmentVariable("NO_COLOR").value_or("") != "";

@@ -35,19 +35,6 @@ fs::path CleanHost(const fs::path& dir) {
   return clean;
 }
 
-// The components of `inner` below `outer`, or false when it is not below.
-bool RelativeComponents(const fs::path& outer, const fs::path& inner, std::vector<std::string>& parts) {
-  auto o = outer.begin(), i = inner.begin();
-  for (; o != outer.end(); ++o, ++i) {
-    if (o->empty()) continue;  // a trailing separator
-    if (i == inner.end() || *o != *i) return false;
-  }
-  parts.clear();
-  for (; i != inner.end(); ++i)
-    if (!i->empty() && *i != "/") parts.push_back(i->string());
-  return true;
-}
-
 // Applies ".." to split components; ".." at the root stays at the root.
 void PushComponents(std::vector<std::string>& into, const std::vector<std::string>& parts) {
   for (const std::string& part : parts) {

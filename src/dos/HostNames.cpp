@@ -40,6 +40,18 @@ std::vector<std::string> SplitDosPath(std::string_view path) {
   return parts;
 }
 
+bool RelativeComponents(const fs::path& outer, const fs::path& inner, std::vector<std::string>& parts) {
+  auto o = outer.begin(), i = inner.begin();
+  for (; o != outer.end(); ++o, ++i) {
+    if (o->empty()) continue;  // a trailing separator
+    if (i == inner.end() || *o != *i) return false;
+  }
+  parts.clear();
+  for (; i != inner.end(); ++i)
+    if (!i->empty() && *i != "/") parts.push_back(i->string());
+  return true;
+}
+
 std::optional<std::string> FindNameNoCase(const fs::path& dir, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
   std::error_code ec;

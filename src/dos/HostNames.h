@@ -22,6 +22,10 @@ std::vector<std::string> SplitDosPath(std::string_view path);
 bool ResolveNoCase(const std::filesystem::path& root, const std::vector<std::string>& components,
                    std::filesystem::path& host, std::vector<std::string>* realNames = nullptr);
 
+// The components of `inner` below `outer`, or false when it is not below.
+bool RelativeComponents(const std::filesystem::path& outer, const std::filesystem::path& inner,
+                        std::vector<std::string>& parts);
+
 // 2 when the directory of a missing host path exists, otherwise 3.
 int MissingError(const std::filesystem::path& host);
 

@@ -1,24 +1,11 @@
 #include "menu/MenuRecord.h"
 
 #include "menu/FieldLayout.h"
+#include "menu/MenuRecordLayout.h"
 
 namespace kestrel {
 
 namespace {
-
-// The 167-byte record of a .MNU file. The header record uses the same
-// fields with its own meanings (noted on the right).
-namespace record {
-constexpr Field Type{0, 1};      // header: highlightForeground
-constexpr Field Security{1, 2};  // header: highlightBackground (low byte used)
-constexpr Field Flags{3, 4};     // groups A, B, C, D
-constexpr Field Display{7, 76};  // header: prompt
-constexpr Field HotKey{83, 1};
-constexpr Field Data{84, 81};
-constexpr Field Foreground{165, 1};  // header: promptForeground
-constexpr Field Background{166, 1};  // header: promptBackground
-static_assert(Background.End() == RecordSize);
-}  // namespace record
 
 void PutFlags(std::span<uint8_t> bytes, const FlagSet& flags) {
   PutBytes(bytes, record::Flags, flags.groups);

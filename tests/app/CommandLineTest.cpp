@@ -33,3 +33,34 @@ TEST(CommandLine, PrinterFromTheEnvironmentUnlessGiven) {
   EXPECT_EQ(ParseCommandLine({}, std::nullopt, std::string("/dev/lp0")).printer, "/dev/lp0");
   EXPECT_EQ(ParseCommandLine({"--printer", "out.txt"}, std::nullopt, std::string("/dev/lp0")).printer, "out.txt");
 }
+
+TEST(CommandLine, TheToolsAndWhatTheyTake) {
+  struct Case {
+    std::vector<std::string> args;
+    Tool tool;
+    std::vector<std::string> parameters;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--check"}, Tool::Check, {}},
+           {{"--home", "/srv/bbs/RA", "--check", "F*"}, Tool::Check, {"F*"}},
+           {{"--tree", "--dot"}, Tool::Tree, {}},
+           {{"--dump", "TOP.MNU"}, Tool::Dump, {"TOP.MNU"}},
+           {{"--load=top.txt", "--output", "TOP.MNU"}, Tool::Load, {"top.txt"}},
+           {{"MAIN"}, Tool::None, {"MAIN"}},
+       }) {
+    CommandLine line = ParseCommandLine(c.args, std::nullopt, std::nullopt);
+    EXPECT_EQ(line.error, "") << c.args[0];
+    EXPECT_EQ(line.tool, c.tool) << c.args[0];
+    EXPECT_EQ(line.parameters, c.parameters) << c.args[0];
+  }
+  CommandLine load = ParseCommandLine({"--load", "a.txt", "--output=A.MNU"}, std::nullopt, std::nullopt);
+  EXPECT_EQ(load.output, "A.MNU");
+  EXPECT_TRUE(ParseCommandLine({"--tree", "--dot"}, std::nullopt, std::nullopt).dot);
+
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {"--check", "A", "B"}, {"--tree", "A", "B"}, {"--dump"}, {"--dump", "A", "B"}, {"--load", "a.txt"},
+           {"--load", "--output", "A.MNU"}, {"--check", "--tree"}, {"--dot"}, {"--check", "--dot"},
+           {"--output", "A.MNU"}, {"--dump", "A.MNU", "--output", "B.MNU"}, {"--dot=1", "--tree"}}) {
+    EXPECT_NE(ParseCommandLine(args, std::nullopt, std::nullopt).error, "") << args[0] << " " << args.size();
+  }
+}

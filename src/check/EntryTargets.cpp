@@ -1,0 +1,145 @@
+#include "check/EntryTargets.h"
+
+#include <cctype>
+#include <string>
+
+#include "check/PathExists.h"
+#include "dos/Drives.h"
+#include "dos/Errors.h"
+#include "menu/CommandTypes.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr uint8_t DisplayFileType = 5, TextFileType = 39, HotKeyDisplayType = 40, DisplayAndWaitType = 45;
+constexpr int FilePathKind = 2, MessageAreaKind = 3;
+
+struct EntryAt {
+  const CheckSetup& setup;
+  const WebMenu& menu;
+  int number;
+  const MenuEntry& entry;
+  std::vector<Finding>& findings;
+
+  // Every message here starts with the entry's type, which says what the
+  // entry wanted.
+  void Report(const std::string& message) const {
+    std::string_view name = CommandTypeName(entry.type);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    findings.push_back(Finding{menu.file, number, std::string(name) + ": " + message});
+  }
+};
+
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+  if (text.size() < start.size()) return false;
+  for (size_t i = 0; i < start.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(text[i])) != start[i]) return false;
+  return true;
+}
+
+// The digits at the start, as a number (capped above 255); none without digits.
+std::optional<unsigned> LeadingNumber(std::string_view text, bool whole) {
+  size_t digits = 0;
+  unsigned value = 0;
+  while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
+    value = std::min(value * 10 + static_cast<unsigned>(text[digits] - '0'), 1000u);
+    ++digits;
+  }
+  if (digits == 0 || (whole && digits != text.size())) return std::nullopt;
+  return value;
+}
+
+void CheckLink(MenuWeb& web, const EntryAt& at) {
+  std::string target = LinkTarget(at.entry);
+  if (target.empty()) return at.Report("no menu named");
+  int error = web.Menu(target).error;
+  if (error == dos::FileNotFound || error == dos::PathNotFound || error == dos::InvalidDrive)
+    at.Report(target + " does not exist");
+  else if (error)
+    at.Report(target + " cannot be read (error " + std::to_string(error) + ")");
+}
+
+// The BBS shows NAME.ANS or NAME.ASC after the caller's graphics mode, so
+// both must be there.
+void CheckDisplayFiles(const dos::Drives& drives, const EntryAt& at) {
+  std::string name = FirstWord(at.entry.data);
+  if (name.empty()) return at.Report("no file named");
+  const std::string& textPath = at.setup.bbs.setup.textPath;
+  std::vector<std::string> missing;
+  for (const char* extension : {".ANS", ".ASC"})
+    if (!NameExists(drives, PathIn(textPath, name + extension))) missing.push_back(UpperCase(name) + extension);
+  if (missing.size() == 1) at.Report(missing[0] + " does not exist");
+  if (missing.size() == 2) at.Report(missing[0] + " and " + missing[1] + " do not exist");
+}
+
+// A text file is shown as named; an .ASC or .ANS of that name will do.
+void CheckTextFile(const dos::Drives& drives, const EntryAt& at) {
+  std::string name = FirstWord(at.entry.data);
+  if (name.empty()) return at.Report("no file named");
+  const std::string& textPath = at.setup.bbs.setup.textPath;
+  for (const char* extension : {"", ".ASC", ".ANS"})
+    if (NameExists(drives, PathIn(textPath, name + extension))) return;
+  at.Report(UpperCase(name) + " does not exist, nor with .ASC or .ANS");
+}
+
+// As the board picker reads the data: "/M..." is the variable board, a
+// number in front the board (0 the combined boards), anything else the
+// combined boards.
+void CheckBoard(const EntryAt& at) {
+  std::string_view data = at.entry.data;
+  data.remove_prefix(std::min(data.size(), data.find_first_not_of(' ')));
+  if (StartsWithNoCase(data, "/M")) return;
+  std::optional<unsigned> board = LeadingNumber(data, false);
+  if (!board || *board == 0) return;
+  const BoardList& boards = at.setup.bbs.boards;
+  for (int i = 3; i <= boards.count; ++i)
+    if (boards.entries[i].number == *board) return;
+  at.Report("board " + std::to_string(*board) + " is not defined in MESSAGES.RA");
+}
+
+// A whole number is a file area, "/F..." the variable area, anything else
+// a path (from the BBS's home when relative).
+void CheckFilePath(dos::Drives& drives, const EntryAt& at) {
+  std::string word = FirstWord(at.entry.data);
+  if (word.empty() || StartsWithNoCase(word, "/F")) return;
+  if (std::optional<unsigned> area = LeadingNumber(word, true)) {
+    const FileAreaList& areas = at.setup.bbs.fileAreas;
+    for (int i = 3; i <= areas.count; ++i)
+      if (areas.entries[i].number == *area) return;
+    return at.Report("file area " + std::to_string(*area) + " is not defined in FILES.RA");
+  }
+  std::string path = PathIn(at.setup.homeDirectory, word);
+  drives.AutoMapFor(path);  // a drive the BBS names, as for its own paths
+  bool there;
+  if (path.find_first_of("*?") != std::string::npos) {
+    size_t cut = path.rfind('\\');
+    there = DirectoryExists(drives, cut == std::string::npos ? path.substr(0, 2) : path.substr(0, cut + 1));
+  } else {
+    there = NameExists(drives, path);
+  }
+  if (!there) at.Report(word + " does not exist");
+}
+
+}  // namespace
+
+void CheckEntryTargets(dos::Drives& drives, const CheckSetup& setup, MenuWeb& web, const WebMenu& menu,
+                       std::vector<Finding>& findings) {
+  for (int k = 1; k <= menu.menu.entryCount; ++k) {
+    const MenuEntry& entry = menu.menu.Entry(k);
+    EntryAt at{setup, menu, k, entry, findings};
+    if (IsMenuLink(entry.type))
+      CheckLink(web, at);
+    else if (entry.type == DisplayFileType || entry.type == HotKeyDisplayType || entry.type == DisplayAndWaitType)
+      CheckDisplayFiles(drives, at);
+    else if (entry.type == TextFileType)
+      CheckTextFile(drives, at);
+    else if (entry.type < CommandTypeCount && DataKindOf(entry.type) == MessageAreaKind)
+      CheckBoard(at);
+    else if (entry.type < CommandTypeCount && DataKindOf(entry.type) == FilePathKind)
+      CheckFilePath(drives, at);
+  }
+}
+
+}  // namespace kestrel

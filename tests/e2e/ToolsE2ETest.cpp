@@ -1,0 +1,199 @@
+// The command-line tools of the built program on real files: what they
+// print and their exit statuses.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/MenuBytes.h"
+#include "support/TempBbs.h"
+
+namespace kestrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Command;
+
+struct Outcome {
+  int status = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A shell command line; KESTREL stands for the binary.
+Outcome Shell(const std::string& command, const fs::path& scratch) {
+  std::string line = command;
+  for (size_t at = line.find("KESTREL"); at != std::string::npos; at = line.find("KESTREL"))
+    line.replace(at, 7, std::string("'") + KESTREL_BINARY + "'");
+  const fs::path errors = scratch / "stderr.txt";
+  FILE* pipe = popen(("(" + line + ") 2>'" + errors.string() + "' </dev/null").c_str(), "r");
+  Outcome outcome;
+  if (!pipe) return outcome;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) outcome.out.append(buffer.data(), n);
+  int status = pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.err = ReadText(errors);
+  return outcome;
+}
+
+class ToolsE2ETest : public ::testing::Test {
+ protected:
+  Outcome Kestrel(const std::string& arguments) { return Shell("KESTREL " + arguments, bbs.root); }
+  std::string Home() const { return "--home '" + bbs.home.string() + "'"; }
+  std::string At(const fs::path& file) const { return "'" + file.string() + "'"; }
+
+  testing_support::TempBbs bbs;
+};
+
+// One fault of each kind the checker knows, in a menu that TOP leads to,
+// and a menu that nothing leads to.
+TEST_F(ToolsE2ETest, CheckReportsOneLineForEachFaultInOrder) {
+  std::vector<uint8_t> top = bbs.ReadBytes(bbs.menus / "TOP.MNU");
+  auto toFaults = EncodeEntry(Command(1, " ^X^  Faults", "FAULTS", 'X'));
+  top.insert(top.end(), toFaults.begin(), toFaults.end());
+  bbs.WriteBytes(bbs.menus / "TOP.MNU", top);
+  bbs.WriteBytes(bbs.text / "WELCOME.ANS", "welcome\r\n");
+
+  MenuEntry welcome = Command(5, ";", "WELCOME", AutoHotKey);
+  MenuEntry readMore = Command(23, "^R^ead more", "5", 'R');
+  readMore.security = 20;
+  bbs.WriteBytes(bbs.menus / "FAULTS.MNU",
+                 testing_support::MenuFileBytes(
+                     MenuHeader{}, {Command(1, "^N^owhere", "NOSUCH", 'N'), welcome, Command(23, "^R^ead", "9", 'R'),
+                                    Command(31, "^L^ist", "3", 'L'),
+                                    Command(32, "^D^ownload", "C:\\RA\\FILES\\NONE", 'D'), readMore,
+                                    Command(0, "^Z^ap", "", ' '), Command(9, "", "", 'G'),
+                                    Command(77, "^U^nknown", "", 'U'), Command(1, "^Q^uit", "TOP", 'Q')}));
+  bbs.WriteBytes(bbs.menus / "ORPHAN.MNU",
+                 testing_support::MenuFileBytes(MenuHeader{}, {Command(1, "^Q^uit", "TOP", 'Q')}));
+
+  Outcome check = Kestrel(Home() + " --check");
+  EXPECT_EQ(check.out,
+            "FAULTS.MNU:1: Goto New Menu: NOSUCH.MNU does not exist\n"
+            "FAULTS.MNU:2: Display .ASC/.ANS File: WELCOME.ASC does not exist\n"
+            "FAULTS.MNU:3: Read Messages: board 9 is not defined in MESSAGES.RA\n"
+            "FAULTS.MNU:4: List FILES.BBS: file area 3 is not defined in FILES.RA\n"
+            "FAULTS.MNU:5: Download a File: C:\\RA\\FILES\\NONE does not exist\n"
+            "FAULTS.MNU:6: hot key R is also on entry 3; level 20 sees both\n"
+            "FAULTS.MNU:7: ^Z^ is highlighted but no entry has the hot key Z\n"
+            "FAULTS.MNU:8: hot key G but the text line is empty\n"
+            "FAULTS.MNU:9: type 77 is not a type Kestrel knows\n"
+            "ORPHAN.MNU:0: no menu leads here from the first menu TOP.MNU\n");
+  EXPECT_EQ(check.err, "");
+  EXPECT_EQ(check.status, 1);
+
+  Outcome one = Kestrel(Home() + " --check orphan");
+  EXPECT_EQ(one.out, "ORPHAN.MNU:0: no menu leads here from the first menu TOP.MNU\n");
+  EXPECT_EQ(one.status, 1);
+}
+
+TEST_F(ToolsE2ETest, ExitStatuses) {
+  const fs::path empty = bbs.root / "EMPTY";
+  fs::create_directory(empty);
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string out, err;  // parts of what is printed
+  };
+  for (const Case& c : std::vector<Case>{
+           {Home() + " --check", 0, "", ""},
+           {Home() + " --tree", 0, "TOP, level 0\n", ""},
+           {Home() + " --check NOSUCH", 2, "", "no menu matches NOSUCH.MNU in C:\\RA\\MENUS"},
+           {"--home " + At(empty) + " --check", 2, "", "CONFIG file could not be found"},
+           {Home() + " --tree NOSUCH", 1, "", "NOSUCH.MNU in C:\\RA\\MENUS does not exist"},
+           {"--check --dump " + At(bbs.menus / "TOP.MNU"), 2, "", "one of --check"},
+           {"--check A B", 2, "", "--check takes one"},
+           {"--dot --check", 2, "", "--dot goes with --tree"},
+           {"--load " + At(bbs.menus / "TOP.MNU"), 2, "", "--load wants --output"},
+           {"--dump", 2, "", "--dump wants one menu file"},
+           {"--dump " + At(bbs.menus / "NOSUCH.MNU"), 1, "", "cannot be read (error 2)"},
+           {"--dump " + At(bbs.menus), 1, "", "cannot be read (error 5)"},
+       }) {
+    SCOPED_TRACE(c.arguments);
+    Outcome o = Kestrel(c.arguments);
+    EXPECT_EQ(o.status, c.status);
+    if (c.out.empty())
+      EXPECT_EQ(o.out, "");
+    else
+      EXPECT_EQ(o.out.substr(0, c.out.size()), c.out);
+    if (c.err.empty())
+      EXPECT_EQ(o.err, "");
+    else
+      EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+  }
+}
+
+// Through the binary: relative names from the current directory and
+// absolute ones, the output written only from a whole, right text.
+TEST_F(ToolsE2ETest, DumpAndLoadGiveEveryDemoMenuBackAndALoadErrorWritesNothing) {
+  for (const char* name : {"TOP.MNU", "FILES.MNU", "INFO.MNU", "MESSAGES.MNU", "SYSOP.MNU"}) {
+    SCOPED_TRACE(name);
+    Outcome dump = Shell("cd " + At(bbs.home) + " && KESTREL --dump MENUS/" + name + " > ../" + name + ".txt",
+                         bbs.root);
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    Outcome load = Kestrel("--load " + At(bbs.root / (std::string(name) + ".txt")) + " --output " +
+                           At(bbs.root / name));
+    ASSERT_EQ(load.status, 0) << load.err;
+    EXPECT_EQ(bbs.ReadBytes(bbs.root / name), bbs.ReadBytes(bbs.menus / name));
+  }
+
+  std::string text = ReadText(bbs.root / "TOP.MNU.txt");
+  text.replace(text.find("security: 100"), 13, "security: 1e3");
+  bbs.WriteBytes(bbs.root / "BAD.txt", text);
+  const std::vector<uint8_t> before = bbs.ReadBytes(bbs.menus / "TOP.MNU");
+  Outcome bad = Kestrel("--load " + At(bbs.root / "BAD.txt") + " --output " + At(bbs.menus / "TOP.MNU"));
+  EXPECT_EQ(bad.status, 1);
+  int line = 1;
+  for (size_t at = 0; at < text.find("security: 1e3"); ++at) line += text[at] == '\n';
+  EXPECT_NE(bad.err.find("BAD.txt:" + std::to_string(line) + ": security: "), std::string::npos) << bad.err;
+  EXPECT_EQ(bbs.ReadBytes(bbs.menus / "TOP.MNU"), before);
+  Outcome fresh = Kestrel("--load " + At(bbs.root / "BAD.txt") + " --output " + At(bbs.root / "NEW.MNU"));
+  EXPECT_EQ(fresh.status, 1);
+  EXPECT_FALSE(fs::exists(bbs.root / "NEW.MNU"));
+}
+
+TEST_F(ToolsE2ETest, TheTreeAsAGraphIsAcceptedByGraphviz) {
+  if (Shell("command -v dot", bbs.root).status != 0) GTEST_SKIP() << "Graphviz (dot) is not installed";
+  Outcome svg = Shell("KESTREL " + Home() + " --tree --dot | dot -Tsvg", bbs.root);
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_EQ(svg.err, "");
+  EXPECT_NE(svg.out.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.out.find("SYSOP"), std::string::npos);
+}
+
+// The README's way to keep menus in git: a textconv driver shows a change
+// of a menu file as a change of its text.
+TEST_F(ToolsE2ETest, GitDiffShowsMenusAsText) {
+  if (Shell("command -v git", bbs.root).status != 0) GTEST_SKIP() << "git is not installed";
+  const std::string git = "cd " + At(bbs.menus) + " && git -c user.name=Sysop -c user.email=sysop@bbs ";
+  ASSERT_EQ(Shell(git + "init -q . && echo '*.MNU diff=kestrel-menu' > .gitattributes && " + git +
+                      "config diff.kestrel-menu.textconv \"KESTREL --dump\" && " + git + "add -A && " + git +
+                      "commit -qm menus",
+                  bbs.root)
+                .status,
+            0);
+  std::string text = Kestrel("--dump " + At(bbs.menus / "TOP.MNU")).out;
+  text.replace(text.find("key: P\n"), 7, "key: Y\n");
+  bbs.WriteBytes(bbs.root / "TOP.txt", text);
+  ASSERT_EQ(Kestrel("--load " + At(bbs.root / "TOP.txt") + " --output " + At(bbs.menus / "TOP.MNU")).status, 0);
+
+  Outcome diff = Shell(git + "diff", bbs.root);
+  EXPECT_EQ(diff.status, 0) << diff.err;
+  EXPECT_NE(diff.out.find("\n-key: P\n+key: Y\n"), std::string::npos) << diff.out;
+}
+
+}  // namespace
+}  // namespace kestrel
