@@ -49,7 +49,7 @@ const std::array<CommandType, CommandTypeCount> CommandTypeTable = {{
     {"Toggle Hot-Keys        ", 0},   // 42
     {"                       ", 0},   // 43
     {"Clear Combined Board   ", 0},   // 44
-    {"Display \"Press <CR>\"   ", 5}, // 45
+    {"Display + \"Press <CR>\" ", 5}, // 45
     {"                       ", 0},   // 46
     {"Create SYSTEM.LOG entry", 11},  // 47
     {"Download specific file ", 12},  // 48

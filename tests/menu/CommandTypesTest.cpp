@@ -30,7 +30,7 @@ TEST(CommandTypes, NamesKindsAndPrompts) {
       {11, "Page the Sysop for Chat", 6},
       {35, "Search File by Keyword", 10},
       {43, "", 0},
-      {45, "Display \"Press <CR>\"", 5},
+      {45, "Display + \"Press <CR>\"", 5},
       {46, "", 0},
       {48, "Download specific file", 12},
       {49, "", 0},
