@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "menu/FlagsText.h"
 #include "menu/MenuRecord.h"
@@ -17,12 +18,19 @@ using testing_support::Tmux;
 
 void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
 
-// The security field drops keys typed ahead of it, as a sysop's fingers
-// are slower than a script.
-void TypeSecurity(Tmux& tmux, const std::string& value) {
+// After the data: the hot key, the security (its field drops keys typed
+// ahead of it, so the script waits as a sysop would), the flags' keys, and
+// the grid line that shows the whole entry.
+void FinishEntry(Tmux& tmux, const std::string& key, const std::string& security,
+                 const std::vector<std::string>& flagKeys, const std::string& line) {
   Pause();
-  tmux.SendText(value);
+  tmux.SendKeys({key, "Enter"});
+  Pause();
+  tmux.SendText(security);
   tmux.SendKeys({"Enter"});
+  tmux.SendKeys(flagKeys);
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForText(line)) << tmux.Capture();
 }
 
 TEST(GridEditorE2E, BuildAMenuSaveItFollowAGotoAndComeBack) {
@@ -39,12 +47,7 @@ TEST(GridEditorE2E, BuildAMenuSaveItFollowAGotoAndComeBack) {
   ASSERT_TRUE(tmux.WaitForText("Enter a Menu Name")) << tmux.Capture();
   tmux.SendText("MESSAGES");
   tmux.SendKeys({"Enter"});
-  Pause();
-  tmux.SendKeys({"m", "Enter"});
-  TypeSecurity(tmux, "10");
-  tmux.SendKeys({"x", "Enter"});
-  ASSERT_TRUE(tmux.WaitForText("│   1  │ MESSAGES         │  M  │    10 │ X------- -------- -------- -------- │"))
-      << tmux.Capture();
+  FinishEntry(tmux, "m", "10", {"x"}, "│   1  │ MESSAGES         │  M  │    10 │ X------- -------- -------- -------- │");
 
   // A message command through the board picker.
   tmux.SendKeys({"Down", "Enter"});
@@ -56,12 +59,8 @@ TEST(GridEditorE2E, BuildAMenuSaveItFollowAGotoAndComeBack) {
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Enter Message Area")) << tmux.Capture();
   tmux.SendKeys({"Enter"});
-  Pause();
-  tmux.SendKeys({"r", "Enter"});
-  TypeSecurity(tmux, "20");
-  tmux.SendKeys({"Right", "x", "Enter"});  // starts from the flags above
-  ASSERT_TRUE(tmux.WaitForText("│  23  │ 5                │  R  │    20 │ XX------ -------- -------- -------- │"))
-      << tmux.Capture();
+  // The flags start from those of the entry above.
+  FinishEntry(tmux, "r", "20", {"Right", "x"}, "│  23  │ 5                │  R  │    20 │ XX------ -------- -------- -------- │");
 
   // A display entry.
   tmux.SendKeys({"Down", "Enter"});
@@ -70,12 +69,7 @@ TEST(GridEditorE2E, BuildAMenuSaveItFollowAGotoAndComeBack) {
   ASSERT_TRUE(tmux.WaitForText("Enter ans/asc/text file name")) << tmux.Capture();
   tmux.SendText("WELCOME");
   tmux.SendKeys({"Enter"});
-  Pause();
-  tmux.SendKeys({"w", "Enter"});
-  TypeSecurity(tmux, "0");
-  tmux.SendKeys({"-", "Enter"});
-  ASSERT_TRUE(tmux.WaitForText("│   5  │ WELCOME          │  W  │     0 │ -X------ -------- -------- -------- │"))
-      << tmux.Capture();
+  FinishEntry(tmux, "w", "0", {"-"}, "│   5  │ WELCOME          │  W  │     0 │ -X------ -------- -------- -------- │");
 
   // F1 on the Goto: the save question names the new menu first.
   tmux.SendKeys({"Home", "F1"});

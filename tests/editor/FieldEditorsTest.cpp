@@ -4,14 +4,13 @@
 #include <memory>
 
 #include "editor/FieldEditors.h"
-#include "kit/Cp437.h"
 #include "kit/Kit.h"
 #include "kit/PullDownMenu.h"
 #include "menu/FlagsText.h"
 #include "menu/TypePicker.h"
+#include "support/BareApp.h"
 #include "support/KeyScript.h"
 #include "support/ScreenChecks.h"
-#include "support/ScriptedConsole.h"
 #include "support/TempBbs.h"
 
 using namespace kestrel;
@@ -19,19 +18,12 @@ using testing_support::ScriptKeys;
 
 namespace {
 
-struct Editors {
-  testing_support::ScriptedConsole console;
-  std::unique_ptr<kit::Kit> kit;
-  kit::PullDownMenu picker;
+struct Editors : testing_support::BareApp {
+  kit::PullDownMenu& picker = app->typePicker;
 
-  explicit Editors(bool mouse = false) {
-    console.mouse = mouse;
-    kit = std::make_unique<kit::Kit>(console);
-    BuildTypePicker(picker);
-  }
-  std::string Text(int col, int row, int length) const { return kit::Cp437ToUtf8(kit->screen.Text(col, row, length)); }
-  uint8_t Attr(int col, int row) const { return kit->screen.Get(col, row).attr; }
-  bool Shows(const std::string& text) const { return testing_support::ScreenHas(kit->screen, text); }
+  explicit Editors(bool mouse = false) : BareApp(mouse) { BuildTypePicker(picker); }
+  uint8_t Attr(int col, int row) { return Screen().Get(col, row).attr; }
+  bool Shows(const std::string& text) { return testing_support::ScreenHas(Screen(), text); }
 };
 
 MenuEntry OfType(uint8_t type, std::string data = "", uint8_t key = ' ') {

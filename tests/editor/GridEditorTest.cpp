@@ -37,6 +37,15 @@ struct GridRun : testing_support::BbsApp {
   void QuitUnsaved() { Keys("<ALT-X>n"); }
 };
 
+void ExpectEntry(const MenuEntry& entry, uint8_t type, const std::string& data, uint8_t key, uint16_t security,
+                 const std::string& flags) {
+  EXPECT_EQ(entry.type, type);
+  EXPECT_EQ(entry.data, data);
+  EXPECT_EQ(entry.hotKey, key);
+  EXPECT_EQ(entry.security, security);
+  EXPECT_EQ(FlagsText(entry.flags), flags);
+}
+
 // A menu of n Goto entries with data "M1" ... and hot key 'A'.
 std::vector<MenuEntry> Gotos(int n) {
   std::vector<MenuEntry> entries;
@@ -94,12 +103,7 @@ TEST(EditChain, AWholeNewEntryFromTheEmptyRow) {
   }
   t.Check([&] {
     ASSERT_EQ(t.Menu().entryCount, 1);
-    const MenuEntry& entry = t.Menu().Entry(1);
-    EXPECT_EQ(entry.type, 1);
-    EXPECT_EQ(entry.data, "MESSAGES");
-    EXPECT_EQ(entry.hotKey, 'M');
-    EXPECT_EQ(entry.security, 10);
-    EXPECT_EQ(FlagsText(entry.flags), "X------- -------- -------- --------");
+    ExpectEntry(t.Menu().Entry(1), 1, "MESSAGES", 'M', 10, "X------- -------- -------- --------");
     EXPECT_FALSE(t.Menu().saved);
     EXPECT_EQ(t.View().currentColumn, 1);
     EXPECT_EQ(t.Text(1, 2, 79), "│   1  │ MESSAGES         │  M  │    10 │ X------- -------- -------- -------- │");
@@ -198,18 +202,16 @@ TEST(EditChain, AnAppendedEntryStartsFromTheEntriesAbove) {
   // Read Messages: the board picker opens on board 5, the data of the
   // nearest message command above (the Goto between does not count).
   t.Keys("<E><CR>M<CR>R");
-  t.Check([&] { EXPECT_EQ(t.Text(21, 11, 11), "Programming"); EXPECT_EQ(t.Attr(21, 11), 0x70); });
+  t.Check([&] {
+    EXPECT_EQ(t.Text(21, 11, 11), "Programming");
+    EXPECT_EQ(t.Attr(21, 11), 0x70);
+  });
   t.Keys("<CR><CR>z<CR>");
   t.Check([&] { EXPECT_EQ(t.Text(35, 4, 5), "40   "); });  // the entry above's security
   t.Keys("<CR><CR>");
   t.Check([&] {
     ASSERT_EQ(t.Menu().entryCount, 3);
-    const MenuEntry& entry = t.Menu().Entry(3);
-    EXPECT_EQ(entry.type, 23);
-    EXPECT_EQ(entry.data, "5");
-    EXPECT_EQ(entry.hotKey, 'Z');
-    EXPECT_EQ(entry.security, 40);
-    EXPECT_EQ(FlagsText(entry.flags), "-------- -------- --X----- --------");
+    ExpectEntry(t.Menu().Entry(3), 23, "5", 'Z', 40, "-------- -------- --X----- --------");
   });
   t.QuitUnsaved();
   t.Run({"TWO"});

@@ -4,8 +4,8 @@
 
 #include "editor/BoardPathPickers.h"
 #include "editor/ListPicker.h"
-#include "kit/Cp437.h"
 #include "kit/Kit.h"
+#include "support/BareApp.h"
 #include "support/KeyScript.h"
 #include "support/ScriptedConsole.h"
 
@@ -14,19 +14,12 @@ using testing_support::ScriptKeys;
 
 namespace {
 
-struct Picker {
-  testing_support::ScriptedConsole console;
-  std::unique_ptr<kit::Kit> kit;
-
-  explicit Picker(bool mouse = false) {
-    console.mouse = mouse;
-    kit = std::make_unique<kit::Kit>(console);
-  }
-  std::string Text(int col, int row, int length) const { return kit::Cp437ToUtf8(kit->screen.Text(col, row, length)); }
-  uint8_t Attr(int col, int row) const { return kit->screen.Get(col, row).attr; }
+struct Picker : testing_support::BareApp {
+  explicit Picker(bool mouse = false) : BareApp(mouse) {}
+  uint8_t Attr(int col, int row) { return Screen().Get(col, row).attr; }
   // The item texts shown on the ten list lines, and which one is current.
-  std::string Line(int line) const { return Text(21, 7 + line, 8); }
-  int CurrentLine() const {
+  std::string Line(int line) { return Text(21, 7 + line, 8); }
+  int CurrentLine() {
     for (int line = 1; line <= 10; ++line)
       if (Attr(21, 7 + line) == 0x70) return line;
     return 0;

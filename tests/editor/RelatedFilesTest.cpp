@@ -6,9 +6,7 @@
 #include "dos/Drives.h"
 #include "editor/RelatedFiles.h"
 #include "kit/Kit.h"
-#include "kit/PullDownMenu.h"
-#include "support/ScriptedConsole.h"
-#include "support/TempBbs.h"
+#include "support/DemoApp.h"
 
 using namespace kestrel;
 namespace fs = std::filesystem;
@@ -17,22 +15,12 @@ namespace {
 
 // A grid editor whose program runs nothing: it notes the command line and
 // the directory it would run in.
-struct RelatedFixture {
-  testing_support::TempBbs bbs;
-  dos::Drives drives = bbs.MakeDrives();
-  testing_support::ScriptedConsole console;
-  kit::Kit kit{console};
-  MenuDocument menu;
-  GridView view;
-  MenuStack stack;
-  kit::PullDownMenu picker;
-  BoardList boards;
-  FileAreaList areas;
-  HelpImageStore help;
+struct RelatedFixture : testing_support::DemoApp {
   std::unique_ptr<GridEditor> editor;
   std::string ran, ranIn;
 
   RelatedFixture() {
+    FileAreaList& areas = app.fileAreas;
     areas.count = 3;
     areas.entries[1] = {"Other", 253};
     areas.entries[2] = {"/F (variable)", 254};
@@ -42,9 +30,10 @@ struct RelatedFixture {
       ran = line;
       ranIn = drives.CurrentDirectory();
     };
-    editor = std::make_unique<GridEditor>(GridEditor{kit, menu, view, stack, false, picker, boards, areas, drives,
-                                                     drives.CurrentDirectory(), "C:\\RA\\TEXT",
-                                                     ExternalEditors{"QEDIT", "THEDRAW /A"}, help, calls});
+    editor = std::make_unique<GridEditor>(GridEditor{kit, app.document, app.grid, app.menuStack, false, app.typePicker,
+                                                     app.boards, areas, drives, app.state.homeDirectory,
+                                                     "C:\\RA\\TEXT", ExternalEditors{"QEDIT", "THEDRAW /A"},
+                                                     app.helpImages, calls});
   }
 };
 
