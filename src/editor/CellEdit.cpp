@@ -4,15 +4,13 @@
 #include "editor/GridDisplay.h"
 #include "editor/GridPlace.h"
 #include "editor/MouseWait.h"
-#include "menu/CommandTypes.h"
+#include "editor/CommandKinds.h"
 #include "ui/Dialogs.h"
 
 namespace kestrel {
 
 namespace {
 
-enum Column { TypeColumn = 1, DataColumn, KeyColumn, SecColumn, FlagsColumn };
-constexpr int LastKnownType = 55;
 
 bool RunFieldEditor(GridEditor& editor, int column, MenuEntry& entry) {
   FieldLine line = CurrentLine(editor.view);
@@ -32,11 +30,11 @@ bool RunFieldEditor(GridEditor& editor, int column, MenuEntry& entry) {
 
 void StartAppendedField(const MenuDocument& menu, int index, int column, MenuEntry& entry) {
   if (column == DataColumn) {
-    int kind = entry.type <= LastKnownType ? DataKindOf(entry.type) : 0;
+    int kind = DataKindOfType(entry.type);
     if (kind == 0) return;
     for (int above = index - 1; above >= 1; --above) {
       const MenuEntry& other = menu.Entry(above);
-      if (other.type <= LastKnownType && DataKindOf(other.type) == kind) {
+      if (DataKindOfType(other.type) == kind) {
         entry.data = other.data;
         return;
       }

@@ -4,10 +4,10 @@
 
 #include "dos/Drives.h"
 #include "editor/BoardPathPickers.h"
+#include "editor/CommandKinds.h"
 #include "editor/DataPaths.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
-#include "menu/CommandTypes.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr uint8_t PromptAttr = 0x1E;  // yellow on blue
 constexpr uint8_t FieldAttr = 0x16;   // as the highlighted cell
-constexpr int FilePathKind = 2, MessageBoardKind = 3;
-constexpr int LastKnownType = 55;
 
 // The prompt window's top row: on the current line in the flags layout,
 // above it (or below it near the top) in the names layout.
@@ -49,8 +47,8 @@ void OfferToCreate(kit::Kit& kit, const std::string& data, const DataSources& so
 }  // namespace
 
 bool EditData(kit::Kit& kit, FieldLine line, MenuEntry& entry, const DataSources& sources) {
-  bool known = entry.type <= LastKnownType;
-  int kind = DataKindOf(entry.type);
+  bool known = IsKnownType(entry.type);
+  int kind = DataKindOfType(entry.type);
   if (known && kind == 0) {
     entry.data.clear();
     return true;

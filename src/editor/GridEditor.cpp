@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/CellEdit.h"
+#include "editor/CommandKinds.h"
 #include "editor/DataPaths.h"
 #include "editor/GridDisplay.h"
 #include "editor/GridMouse.h"
@@ -15,7 +16,6 @@
 #include "help/HelpScreens.h"
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
-#include "menu/CommandTypes.h"
 #include "ui/Utilities.h"
 
 namespace kestrel {
@@ -23,8 +23,7 @@ namespace kestrel {
 namespace {
 
 constexpr int HoldRepeatMs = 60;  // how fast a held button scrolls
-constexpr int FilePathKind = 2;
-constexpr int LastKnownType = 55;
+constexpr uint8_t LastHotKey = 253;  // 254 and 255 are no hot keys
 
 // Alt and a column's letter opens that column's editor at once.
 struct ColumnKey {
@@ -32,7 +31,8 @@ struct ColumnKey {
   uint8_t column;
 };
 constexpr ColumnKey ColumnKeys[] = {
-    {kit::scan::AltT, 1}, {kit::scan::AltD, 2}, {kit::scan::AltK, 3}, {kit::scan::AltS, 4}, {kit::scan::AltF, 5},
+    {kit::scan::AltT, TypeColumn}, {kit::scan::AltD, DataColumn}, {kit::scan::AltK, KeyColumn},
+    {kit::scan::AltS, SecColumn},  {kit::scan::AltF, FlagsColumn},
 };
 
 std::optional<uint8_t> ColumnOfKey(uint8_t scan, const GridView& view) {
@@ -85,7 +85,7 @@ void JumpToHotKey(GridEditor& editor, uint8_t key) {
 
 // F4: the directories of a file-path command, from the home directory.
 void MakeDataDirectory(GridEditor& editor, const MenuEntry& entry) {
-  if (entry.type > LastKnownType || DataKindOf(entry.type) != FilePathKind) return;
+  if (DataKindOfType(entry.type) != FilePathKind) return;
   ChangeDirectory(editor.drives, editor.homeDirectory);
   std::string path = DataPathOf(entry.data, editor.fileAreas);
   if (!path.empty()) CreateDirectoryPath(editor.drives, path);
@@ -165,7 +165,7 @@ GridEditorEnd RunGridEditor(GridEditor& editor) {
       SwitchLayout(grid);
     else if (key.ch == kit::ch::Enter)
       EditCurrentCell(editor);
-    else if (key.ch <= 253)
+    else if (key.ch <= LastHotKey)
       JumpToHotKey(editor, key.ch);
   }
   ClearGridHint(grid);

@@ -43,7 +43,7 @@ void PointAt(const Grid& grid, int col, int row) {
 int GridColumnAt(bool flagsLayout, int screenColumn) {
   const GridLayout& layout = CurrentLayout(flagsLayout);
   // Each separator belongs to the column on its right.
-  int column = 1;
+  int column = TypeColumn;
   for (int separator : layout.separators)
     if (separator > 1 && separator < 79 && separator <= screenColumn) ++column;
   return column;

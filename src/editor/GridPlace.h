@@ -19,7 +19,7 @@ inline MenuEntry EntryOrBlank(const MenuDocument& menu, int index) {
   return blank;
 }
 
-inline int LastColumn(const GridView& view) { return view.flagsEditMode ? 5 : 4; }
+inline int LastColumn(const GridView& view) { return view.flagsEditMode ? FlagsColumn : SecColumn; }
 
 // The grid line of the current entry, where the field editors work.
 inline FieldLine CurrentLine(const GridView& view) {

@@ -109,7 +109,7 @@ void ReplaceData(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, ki
   bool caseSensitive = IsYes(answer);
   std::string search = memory.search, replacement = memory.replacement;
   OfferEntries(grid, menu, menuBar,
-               Offer{2, 35, 14, "Replace Data (Y/N/ESC) ?",
+               Offer{DataColumn, 35, 14, "Replace Data (Y/N/ESC) ?",
                      [&](const MenuEntry& entry) {
                        return !entry.data.empty() && FindText(search, entry.data, caseSensitive) > 0;
                      },
@@ -129,7 +129,7 @@ void ReplaceSecurity(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory
   memory.security = static_cast<uint16_t>(value);
   uint16_t security = memory.security;
   OfferEntries(grid, menu, menuBar,
-               Offer{4, 12, 14, "Replace Security (Y/N/ESC) ?", [](const MenuEntry&) { return true; },
+               Offer{SecColumn, 12, 14, "Replace Security (Y/N/ESC) ?", [](const MenuEntry&) { return true; },
                      [security](MenuEntry& entry) { entry.security = security; }});
   WaitForButtonsUp(kit);
 }
@@ -143,7 +143,7 @@ void ReplaceFlags(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, k
   if (!accepted) return;
   memory.flags = flags;
   OfferEntries(grid, menu, menuBar,
-               Offer{grid.view.flagsEditMode ? 5 : 0, 20, 14, "Replace Flags (Y/N/ESC) ?",
+               Offer{grid.view.flagsEditMode ? FlagsColumn : 0, 20, 14, "Replace Flags (Y/N/ESC) ?",
                      [](const MenuEntry&) { return true; }, [flags](MenuEntry& entry) { entry.flags = flags; }});
   WaitForButtonsUp(kit);
 }

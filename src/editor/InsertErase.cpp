@@ -19,7 +19,7 @@ bool InsertEntry(const Grid& grid, MenuDocument& menu) {
   if (OnEmptyRow(grid) || menu.entryCount >= InsertLimit) return false;
   if (!IsYes(AskChoice(grid.kit, QuestionX, QuestionY, "Insert Command (Y/N)", YesNoEsc))) return false;
   menu.saved = false;
-  view.currentColumn = 1;
+  view.currentColumn = TypeColumn;
   for (int i = menu.entryCount; i >= view.currentRow; --i) menu.Entry(i + 1) = menu.Entry(i);
   MenuEntry blank;
   MakeEmptySlot(blank);

@@ -1,5 +1,6 @@
 #include "editor/MenuLinks.h"
 
+#include "editor/CommandKinds.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 
@@ -24,7 +25,9 @@ std::string FirstWord(std::string_view text) {
   return std::string(text.substr(0, blank));
 }
 
-bool IsMenuLink(uint8_t type) { return type == 1 || type == 2 || type == 4; }
+bool IsMenuLink(uint8_t type) {
+  return type == GotoNewMenuType || type == GosubNewMenuType || type == ClearGosubAndGotoType;
+}
 
 void FollowMenuLink(GridEditor& editor, const MenuEntry& entry) {
   MenuStack& stack = editor.stack;

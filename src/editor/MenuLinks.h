@@ -15,7 +15,6 @@ std::string FirstWord(std::string_view text);
 
 // Goto New Menu, Gosub New Menu, Clear Gosub and Goto.
 bool IsMenuLink(uint8_t type);
-constexpr uint8_t ReturnFromGosubType = 3;
 
 // F1: the named menu, with the current one kept to come back to.
 void FollowMenuLink(GridEditor& editor, const MenuEntry& entry);

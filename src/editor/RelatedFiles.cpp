@@ -1,16 +1,13 @@
 #include "editor/RelatedFiles.h"
 
+#include "editor/CommandKinds.h"
 #include "editor/DataPaths.h"
 #include "kit/Kit.h"
-#include "menu/CommandTypes.h"
 #include "ui/Utilities.h"
 
 namespace kestrel {
 
 namespace {
-
-constexpr int FilePathKind = 2, DisplayFileKind = 5, QuestionnaireKind = 7;
-constexpr int LastKnownType = 55;
 
 std::string WithFile(const std::string& editor, std::string_view file) { return editor + " " + ShellWord(file); }
 
@@ -26,8 +23,7 @@ std::string ShellWord(std::string_view name) {
 }
 
 std::optional<RelatedFile> RelatedFileOf(const MenuEntry& entry, RelatedEditor editor, const RelatedSetup& setup) {
-  if (entry.type > LastKnownType) return std::nullopt;
-  int kind = DataKindOf(entry.type);
+  int kind = DataKindOfType(entry.type);
   bool ascii = editor == RelatedEditor::Ascii;
   if (ascii && kind == FilePathKind) {
     std::string path = WithoutTrailingBackslash(DataPathOf(entry.data, setup.fileAreas));

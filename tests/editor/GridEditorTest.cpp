@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "editor/CommandKinds.h"
 #include "editor/MenuLinks.h"
 #include "menu/FlagsText.h"
 #include "support/BbsApp.h"
