@@ -14,6 +14,7 @@
 #include "editor/Grid.h"
 #include "editor/GridView.h"
 #include "editor/MenuStack.h"
+#include "editor/ReplaceMemory.h"
 #include "kit/Kit.h"
 #include "kit/PullDownMenu.h"
 #include "menu/MenuRecord.h"
@@ -34,6 +35,7 @@ struct App {
   TextScreen textScreen;
   GridView grid;
   MenuStack menuStack;
+  ReplaceMemory replaceMemory;  // what the replace commands used last
   ProgramSettings settings;
   BbsSetup bbs;
   BoardList boards;

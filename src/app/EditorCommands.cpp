@@ -1,23 +1,58 @@
 #include "app/EditorCommands.h"
 
 #include "app/App.h"
-#include "editor/GridDisplay.h"
+#include "app/CurrentMenu.h"
+#include "app/FileCommands.h"
+#include "app/SaveQuestion.h"
+#include "app/Shell.h"
+#include "dos/File.h"
+#include "editor/GridEditor.h"
+#include "editor/InMenuReplace.h"
+#include "ui/Dialogs.h"
+#include "ui/Utilities.h"
 
 namespace kestrel {
 
-// The grid editor's keys are not built yet: it takes the grid, shows its
-// status line and gives the keyboard straight back to the menu bar.
-void RunGridEditor(App& app) {
-  app.kit.screen.SetCursorShape(kit::CursorShape::Hidden);
-  app.kit.screen.SetWindow(kit::WholeScreen);
-  Grid grid = GridOf(app);
-  DrawGridStatus(grid);
-  ClearGridHint(grid);
+namespace {
+
+GridEditorCalls CallsOf(App& app) {
+  GridEditorCalls calls;
+  calls.loadMenu = [&app](const std::string& name) {
+    // LoadMenu says nothing of a menu that is not there; the grid does.
+    if (!name.empty() &&
+        !dos::FileExists(app.drives, MenuFilePath(app, UpperCase(ForceExtension(name, "MNU")))))
+      return LoadOutcome::Missing;
+    return LoadMenu(app, false, name) ? LoadOutcome::Loaded : LoadOutcome::NotLoaded;
+  };
+  calls.askSaveMenu = [&app](int x, int y) { return AskSaveMenu(app, app.document.fileName, x, y); };
+  calls.runShell = [&app] { RunShell(app); };
+  // Until the external-program runner is wired here, the line is only shown.
+  calls.runEditor = [&app](const std::string& commandLine) { ShowMessage(app.kit, commandLine); };
+  return calls;
 }
 
-// Not built yet.
-void ReplaceData(App&) {}
-void ReplaceFlags(App&) {}
-void ReplaceSecurity(App&) {}
+}  // namespace
+
+void RunGridEditor(App& app) {
+  GridEditor editor{app.kit,
+                    app.document,
+                    app.grid,
+                    app.menuStack,
+                    app.state.monochrome,
+                    app.typePicker,
+                    app.boards,
+                    app.fileAreas,
+                    app.drives,
+                    app.state.homeDirectory,
+                    app.bbs.textPath,
+                    ExternalEditors{app.settings.asciiEditor, app.settings.ansiEditor},
+                    app.helpImages,
+                    CallsOf(app)};
+  if (RunGridEditor(editor) == GridEditorEnd::Quit) app.state.quitRequested = true;
+}
+
+void ReplaceData(App& app) { ReplaceData(GridOf(app), app.document, app.replaceMemory, app.menuBar); }
+void ReplaceFlags(App& app) { ReplaceFlags(GridOf(app), app.document, app.replaceMemory, app.menuBar); }
+void ReplaceSecurity(App& app) { ReplaceSecurity(GridOf(app), app.document, app.replaceMemory, app.menuBar); }
 
 }  // namespace kestrel

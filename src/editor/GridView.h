@@ -5,10 +5,12 @@
 
 namespace kestrel {
 
+enum GridColumn : uint8_t { TypeColumn = 1, DataColumn, KeyColumn, SecColumn, FlagsColumn };
+
 struct GridView {
   int16_t topRow = 1;
   int16_t currentRow = 1;
-  uint8_t currentColumn = 1;  // 1 Type, 2 Data, 3 Key, 4 Sec, 5 Flags
+  uint8_t currentColumn = TypeColumn;  // a GridColumn; Flags only in the flags layout
   bool flagsEditMode = true;
   int16_t lastDrawnTop = -1;
   bool forceRedraw = false;
@@ -17,7 +19,7 @@ struct GridView {
 // The few changes made from outside the grid editor, kept here so that the
 // rules live in one place: a layout change puts the cell on column 1.
 inline void SetGridLayout(GridView& view, bool flagsLayout) {
-  if (view.flagsEditMode != flagsLayout) view.currentColumn = 1;
+  if (view.flagsEditMode != flagsLayout) view.currentColumn = TypeColumn;
   view.flagsEditMode = flagsLayout;
 }
 inline void MoveGridToTop(GridView& view) {

@@ -220,8 +220,8 @@ TEST(Failures, AShortConfigFileEndsWithTheReadError) {
 TEST(QuitTest, AltXInsideASubmenuQuitsThroughTheQuestion) {
   BbsApp t;
   t.console.Then([&] { t.app->document.saved = false; });
-  // File, then Copy's submenu, then Alt-X.
-  t.console.Enter().Type("C").Ext(kit::scan::AltX).Then([&] {
+  // Out of the grid to the bar, File, then Copy's submenu, then Alt-X.
+  t.console.Esc().Enter().Type("C").Ext(kit::scan::AltX).Then([&] {
     EXPECT_TRUE(ScreenHas(t, "Save menu TOP.MNU (Y/N)"));
   });
   t.console.Type("N");

@@ -28,6 +28,9 @@ TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string(), {{"COMSPEC", "/bin/sh"}, {"PS1", "shell> "}}));
   ASSERT_TRUE(tmux.WaitForText("TOP.MNU")) << tmux.Capture();
+  // Kestrel starts in the grid; Esc gives the keyboard to the menu bar.
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
 
   auto cells = tmux.CaptureCells();
@@ -51,6 +54,10 @@ TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
   // Esc alone: what follows it at once would read as Alt plus that key.
   tmux.SendKeys({"Escape"});
   WaitUntilGone(tmux, "Load another menu");
+  // Esc in a list gives the keyboard back to the grid; Esc there, the bar again.
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
 
   // Setup opens its dialog over the grid; Esc closes it.
   tmux.SendKeys({"End", "Enter"});

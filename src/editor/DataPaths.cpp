@@ -1,0 +1,31 @@
+#include "editor/DataPaths.h"
+
+#include "dos/Drives.h"
+#include "editor/TextNumber.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+std::string DataPathOf(std::string_view data, const FileAreaList& areas) {
+  if (UpperCase(data.substr(0, 2)) == "/F") return {};
+  TextNumber number = ReadNumber(data);
+  if (!number.whole) return std::string(data);
+  for (int i = 1; i <= areas.count; ++i)
+    if (areas.entries[i].number == number.value) return areas.entries[i].path;
+  return {};
+}
+
+std::string WithoutTrailingBackslash(std::string_view path) {
+  if (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+  return std::string(path);
+}
+
+void CreateDirectoryPath(dos::Drives& drives, std::string_view path) {
+  std::string whole = WithoutTrailingBackslash(path);
+  if (whole.empty()) return;
+  for (size_t at = whole.find('\\', 1); at != std::string::npos; at = whole.find('\\', at + 1))
+    drives.MakeDirectory(whole.substr(0, at));
+  drives.MakeDirectory(whole);
+}
+
+}  // namespace kestrel

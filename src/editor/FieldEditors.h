@@ -1,0 +1,54 @@
+// The editors of the five fields of an entry, opened on its grid line.
+// Each changes the entry it is given (the grid editor's working copy,
+// never the menu itself) and tells whether it was accepted; Esc, or a right
+// click where the editor takes the mouse, cancels.
+#pragma once
+
+#include <string>
+
+#include "config/BbsConfig.h"
+#include "menu/MenuRecord.h"
+
+namespace dos {
+class Drives;
+}
+namespace kit {
+class Kit;
+class PullDownMenu;
+}
+
+namespace kestrel {
+
+// The grid line an editor works on: its screen row and the layout.
+struct FieldLine {
+  int row;
+  bool flagsLayout;
+};
+
+// What the data editor offers and where it creates directories.
+struct DataSources {
+  const BoardList& boards;
+  const FileAreaList& fileAreas;
+  dos::Drives& drives;
+  const std::string& homeDirectory;
+};
+
+// The type picker; a digit typed in it, or "Other", opens the number window.
+bool PickType(kit::Kit& kit, kit::PullDownMenu& picker, MenuEntry& entry);
+// The data: cleared for a type that takes none, the board or path picker
+// first where the type asks for one, then the text on the grid line; a
+// file path that cannot be entered may be created.
+bool EditData(kit::Kit& kit, FieldLine line, MenuEntry& entry, const DataSources& sources);
+// One key, shown in its three-character form; a blank is never accepted.
+bool EditHotKey(kit::Kit& kit, FieldLine line, MenuEntry& entry);
+// Empty is 0; decimal, or hexadecimal after "$", up to 64000.
+bool EditSecurity(kit::Kit& kit, FieldLine line, MenuEntry& entry);
+// The 35 flag positions (flags layout only).
+bool EditFlags(kit::Kit& kit, FieldLine line, MenuEntry& entry);
+
+// The flag grid itself, also used in the flags replace window: the text at
+// (column, row) in attr, position p at column + p - 1. A left click on
+// that row toggles the flag under it, on another row accepts.
+bool EditFlagText(kit::Kit& kit, int column, int row, uint8_t attr, FlagSet& flags);
+
+}  // namespace kestrel

@@ -1,0 +1,128 @@
+// The flags editor: 35 positions of "X" and "-", four groups of eight with
+// a blank between them that the cursor never stands on.
+#include "editor/FieldEditors.h"
+
+#include <optional>
+
+#include "editor/MouseWait.h"
+#include "kit/Kit.h"
+#include "menu/FlagsText.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr uint8_t GridFlagsAttr = 0x0B;  // light cyan on black
+constexpr int GridFlagsColumn = 43;
+
+int Advance(int p) {
+  p = p % FlagsTextLength + 1;
+  return IsFlagsGap(p) ? p + 1 : p;
+}
+
+int GoBack(int p) {
+  p = p == 1 ? FlagsTextLength : p - 1;
+  return IsFlagsGap(p) ? p - 1 : p;
+}
+
+// The first position of the next group, from the last group to the first.
+int NextGroup(int p) { return ((p - 1) / 9 + 1) % 4 * 9 + 1; }
+
+class FlagRun {
+ public:
+  FlagRun(kit::Kit& kit, int column, int row, uint8_t attr, const FlagSet& flags)
+      : kit_(kit), column_(column), row_(row), attr_(attr), text_(FlagsText(flags)) {}
+
+  bool Run() {
+    kit_.screen.FastWrite(column_, row_, text_, attr_);
+    kit_.screen.SetCursorShape(kit::CursorShape::Normal);
+    kit::Mouse& mouse = kit_.mouse;
+    if (mouse.present) {
+      mouse.TakePresses(kit::MouseButton::Left);
+      mouse.TakePresses(kit::MouseButton::Right);
+      mouse.TakeReleases(kit::MouseButton::Left);
+    }
+    std::optional<bool> ended;
+    while (!ended) {
+      kit_.screen.SetCursorPosition(column_ + p_ - 1, row_);
+      if (kit_.KeyPressed())
+        ended = HandleKey(kit_.ReadKeyEvent());
+      else if (!(mouse.present && (ended = HandleMouse())))
+        kit_.WaitForInput();
+    }
+    kit_.screen.SetCursorShape(kit::CursorShape::Hidden);
+    WaitForButtonsUp(kit_);
+    return *ended;
+  }
+
+  FlagSet Flags() const { return FlagsFromText(text_); }
+
+ private:
+  void Write(char flag) {
+    text_[p_ - 1] = flag;
+    kit_.screen.FastWrite(column_ + p_ - 1, row_, std::string(1, flag), attr_);
+  }
+
+  void Toggle() { Write(text_[p_ - 1] == 'X' ? '-' : 'X'); }
+
+  std::optional<bool> HandleKey(kit::Key key) {
+    if (key.Extended()) {
+      if (key.scan == kit::scan::Right) p_ = Advance(p_);
+      if (key.scan == kit::scan::Left) p_ = GoBack(p_);
+      return std::nullopt;
+    }
+    switch (key.ch) {
+      case 'X':
+      case 'x': Write('X'); p_ = Advance(p_); break;
+      case '-': Write('-'); p_ = Advance(p_); break;
+      case ' ': Toggle(); p_ = Advance(p_); break;
+      case kit::ch::Tab: p_ = NextGroup(p_); break;
+      case kit::ch::Enter: return true;
+      case kit::ch::Esc: return false;
+      default: break;
+    }
+    return std::nullopt;
+  }
+
+  // A click on a flag toggles it; on another line it accepts.
+  std::optional<bool> HandleMouse() {
+    kit::Mouse& mouse = kit_.mouse;
+    if (mouse.TakePresses(kit::MouseButton::Right) > 0) return false;
+    if (mouse.TakePresses(kit::MouseButton::Left) > 0) {
+      downCol_ = mouse.PressColumn(kit::MouseButton::Left);
+      downRow_ = mouse.PressRow(kit::MouseButton::Left);
+    }
+    if (mouse.TakeReleases(kit::MouseButton::Left) == 0) return std::nullopt;
+    int col = mouse.ReleaseColumn(kit::MouseButton::Left), row = mouse.ReleaseRow(kit::MouseButton::Left);
+    if (col != downCol_ || row != downRow_) return std::nullopt;
+    if (row != row_) return true;
+    int p = col - column_ + 1;
+    if (p >= 1 && p <= FlagsTextLength && !IsFlagsGap(p)) {
+      p_ = p;
+      Toggle();
+    }
+    return std::nullopt;
+  }
+
+  kit::Kit& kit_;
+  int column_, row_;
+  uint8_t attr_;
+  std::string text_;
+  int p_ = 1;
+  int downCol_ = 0, downRow_ = 0;
+};
+
+}  // namespace
+
+bool EditFlagText(kit::Kit& kit, int column, int row, uint8_t attr, FlagSet& flags) {
+  FlagRun run(kit, column, row, attr, flags);
+  if (!run.Run()) return false;
+  flags = run.Flags();
+  return true;
+}
+
+bool EditFlags(kit::Kit& kit, FieldLine line, MenuEntry& entry) {
+  return EditFlagText(kit, GridFlagsColumn, line.row, GridFlagsAttr, entry.flags);
+}
+
+}  // namespace kestrel

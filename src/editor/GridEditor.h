@@ -1,0 +1,80 @@
+// The grid editor: the loop that has the keyboard and the mouse while the
+// command grid has the focus. It moves over the cells, inserts and erases
+// entries, opens the field editors, follows menu links and hands related
+// files to the external editors. What it needs of the program comes in as
+// calls, so that the editor knows nothing of the program around it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "config/BbsConfig.h"
+#include "editor/Grid.h"
+#include "editor/GridView.h"
+#include "editor/MenuStack.h"
+#include "help/HelpImages.h"
+#include "menu/MenuRecord.h"
+
+namespace dos {
+class Drives;
+}
+namespace kit {
+class Kit;
+class PullDownMenu;
+}
+
+namespace kestrel {
+
+// How loading a menu for the grid editor ended.
+enum class LoadOutcome {
+  Loaded,
+  Missing,    // no menu file of that name
+  NotLoaded,  // Esc at the save question, the selector cancelled, or a read failure already shown
+};
+
+struct GridEditorCalls {
+  // Loads the named menu (an empty name: one chosen in the file selector)
+  // after the save question. A load leaves the name the left menu was
+  // saved under in the document's previousFileName.
+  std::function<LoadOutcome(const std::string& name)> loadMenu;
+  // The save question for the current menu at a column and row; false
+  // when it was answered with Esc.
+  std::function<bool(int x, int y)> askSaveMenu;
+  std::function<void()> runShell;
+  // Offers an external editor's command line for confirmation and runs it
+  // in the current directory.
+  std::function<void(const std::string& commandLine)> runEditor;
+};
+
+struct ExternalEditors {
+  std::string ascii;  // the command lines from Setup
+  std::string ansi;
+};
+
+struct GridEditor {
+  kit::Kit& kit;
+  MenuDocument& menu;
+  GridView& view;
+  MenuStack& stack;
+  bool monochrome;
+  kit::PullDownMenu& typePicker;
+  const BoardList& boards;
+  const FileAreaList& fileAreas;
+  dos::Drives& drives;
+  std::string homeDirectory;
+  std::string textPath;
+  ExternalEditors editors;
+  const HelpImageStore& help;
+  GridEditorCalls calls;
+
+  Grid AsGrid() const { return Grid{kit, menu, view, monochrome}; }
+};
+
+enum class GridEditorEnd {
+  Left,  // Esc or a right click: the menu bar next
+  Quit,  // Alt-X, its save question answered
+};
+
+GridEditorEnd RunGridEditor(GridEditor& editor);
+
+}  // namespace kestrel

@@ -1,0 +1,110 @@
+#include "editor/GridMoves.h"
+
+#include <algorithm>
+
+#include "editor/GridDisplay.h"
+#include "editor/GridPlace.h"
+#include "kit/Keys.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr int PageStep = GridLines - 1;  // 22: the old last line becomes the first
+
+void UnHighlight(const Grid& grid) { DrawGridCell(grid, grid.view.currentRow, false); }
+void Highlight(const Grid& grid) { DrawGridCell(grid, grid.view.currentRow, true); }
+
+void SetPlace(GridView& view, int top, int current) {
+  view.topRow = static_cast<int16_t>(top);
+  view.currentRow = static_cast<int16_t>(current);
+}
+
+void LineUp(const Grid& grid) {
+  GridView& view = grid.view;
+  if (view.currentRow <= 1) return;
+  UnHighlight(grid);
+  --view.currentRow;
+  if (view.currentRow < view.topRow) ScrollGridOneLine(grid, ScrollDirection::ContentDown);
+  Highlight(grid);
+}
+
+void LineDown(const Grid& grid) {
+  GridView& view = grid.view;
+  if (view.currentRow >= grid.menu.entryCount + 1) return;
+  UnHighlight(grid);
+  ++view.currentRow;
+  if (view.currentRow > view.topRow + PageStep) ScrollGridOneLine(grid, ScrollDirection::ContentUp);
+  Highlight(grid);
+}
+
+void StepColumn(const Grid& grid, int delta) {
+  GridView& view = grid.view;
+  int columns = LastColumn(view);
+  UnHighlight(grid);
+  view.currentColumn = static_cast<uint8_t>((view.currentColumn - 1 + delta + columns) % columns + 1);
+  Highlight(grid);
+}
+
+void PageUp(const Grid& grid) {
+  GridView& view = grid.view;
+  if (view.currentRow <= 1) return;
+  UnHighlight(grid);
+  int top = view.topRow - PageStep, current = view.currentRow - PageStep;
+  if (top < 1) top = current = 1;
+  SetPlace(view, top, current);
+  RedrawVisibleRows(grid);
+}
+
+void PageDown(const Grid& grid) {
+  GridView& view = grid.view;
+  int emptyRow = grid.menu.entryCount + 1;
+  UnHighlight(grid);
+  if (view.topRow + PageStep < emptyRow) {
+    int top = view.topRow + PageStep, current = view.currentRow + PageStep;
+    if (emptyRow < top + PageStep) {
+      current = emptyRow;
+      top = grid.menu.entryCount - (PageStep - 1);
+    }
+    SetPlace(view, top, current);
+  } else {
+    view.currentRow = static_cast<int16_t>(emptyRow);
+  }
+  RedrawVisibleRows(grid);
+}
+
+}  // namespace
+
+bool MoveInGrid(const Grid& grid, uint8_t scan) {
+  GridView& view = grid.view;
+  switch (scan) {
+    case kit::scan::Up: LineUp(grid); return true;
+    case kit::scan::Down: LineDown(grid); return true;
+    case kit::scan::Left: StepColumn(grid, -1); return true;
+    case kit::scan::Right: StepColumn(grid, 1); return true;
+    case kit::scan::Home:
+      UnHighlight(grid);
+      SetPlace(view, 1, 1);
+      RedrawVisibleRows(grid);
+      return true;
+    case kit::scan::End:
+      UnHighlight(grid);
+      SetPlace(view, std::max(grid.menu.entryCount - (PageStep - 1), 1), grid.menu.entryCount + 1);
+      RedrawVisibleRows(grid);
+      return true;
+    case kit::scan::PgUp: PageUp(grid); return true;
+    case kit::scan::PgDn: PageDown(grid); return true;
+  }
+  return false;
+}
+
+void JumpToEntry(const Grid& grid, int index) {
+  GridView& view = grid.view;
+  UnHighlight(grid);
+  view.currentRow = static_cast<int16_t>(index);
+  if (index < view.topRow) view.topRow = static_cast<int16_t>(index);
+  if (index > view.topRow + PageStep - 1) view.topRow = static_cast<int16_t>(index - (PageStep - 1));
+  RedrawVisibleRows(grid);
+}
+
+}  // namespace kestrel

@@ -1,0 +1,17 @@
+// Moving the highlight over the grid with the arrow, Home, End and page
+// keys, one line at a time by scrolling, a page at a time by redrawing.
+#pragma once
+
+#include <cstdint>
+
+#include "editor/Grid.h"
+
+namespace kestrel {
+
+// True when the scan code was one of these keys.
+bool MoveInGrid(const Grid& grid, uint8_t scan);
+
+// Makes an entry current and turns the page so that it shows.
+void JumpToEntry(const Grid& grid, int index);
+
+}  // namespace kestrel

@@ -1,0 +1,151 @@
+#include "editor/InMenuReplace.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "editor/BoardPathPickers.h"
+#include "editor/FieldEditors.h"
+#include "editor/GridDisplay.h"
+#include "editor/MouseWait.h"
+#include "kit/FieldEditor.h"
+#include "kit/Kit.h"
+#include "kit/PullDownMenu.h"
+#include "ui/Dialogs.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr uint8_t WindowAttr = 0x1E;  // yellow on blue
+constexpr uint8_t FieldAttr = 0x1F;   // white on blue
+constexpr long MaxSecurity = 64000;
+constexpr std::string_view CaseKeys = "YyNn\x1b\r";
+
+void OpenValueWindow(kit::Kit& kit, kit::Rect outer, const char* title) {
+  kit.OpenWindow(kit::FramedWindow(outer, WindowAttr, WindowAttr, WindowAttr, title));
+  kit.screen.SetWindow(kit::WholeScreen);
+}
+
+bool EditText(kit::Kit& kit, int row, int col, std::string& text) {
+  kit::FieldOptions options;
+  options.firstKeyReplaces = true;
+  options.cursorAtStart = true;
+  options.visibleWidth = 25;
+  return kit::EditString(kit, row, col, "", MaxDataLength, text, kit::FieldColours{FieldAttr, FieldAttr, FieldAttr},
+                         options);
+}
+
+struct Offer {
+  int column;  // shown highlighted; 0 keeps the current one
+  int x, y;
+  const char* question;
+  std::function<bool(const MenuEntry&)> wanted;
+  std::function<void(MenuEntry&)> change;
+};
+
+// The page turns so that the entry shows on it, near its top when it can.
+void ShowOffered(const Grid& grid, int index) {
+  GridView& view = grid.view;
+  int count = grid.menu.entryCount;
+  int top = view.topRow;
+  if (index < top) top = index - 5;
+  if (index > top + GridLines - 1) top = index - 17;
+  if (count + 1 < top + GridLines - 1) top = count - (GridLines - 2);
+  view.topRow = static_cast<int16_t>(std::max(top, 1));
+  view.currentRow = static_cast<int16_t>(index);
+  RedrawVisibleRows(grid);
+}
+
+void OfferEntries(const Grid& grid, MenuDocument& menu, kit::PullDownMenu& menuBar, const Offer& offer) {
+  GridView& view = grid.view;
+  const GridView before = view;
+  menuBar.Erase(grid.kit);
+  DrawGridRow(grid, view.currentRow, false);
+  if (offer.column) view.currentColumn = static_cast<uint8_t>(offer.column);
+  for (int index = 1; index <= menu.entryCount; ++index) {
+    if (!offer.wanted(menu.Entry(index))) continue;
+    ShowOffered(grid, index);
+    char answer = AskChoice(grid.kit, offer.x, offer.y, offer.question, YesNoEsc);
+    if (IsYes(answer)) {
+      menu.saved = false;
+      offer.change(menu.Entry(index));
+    }
+    DrawGridRow(grid, index, false);
+    if (answer == kit::ch::Esc) break;
+  }
+  view.currentRow = before.currentRow;
+  view.currentColumn = before.currentColumn;
+  view.topRow = before.topRow;
+  RedrawVisibleRows(grid);
+}
+
+}  // namespace
+
+std::string ReplacedData(const std::string& data, const std::string& search, const std::string& replacement,
+                         bool caseSensitive) {
+  int at = FindText(search, data, caseSensitive);
+  if (at == 0) return data;
+  std::string out = data;
+  out.replace(static_cast<size_t>(at - 1), search.size(), replacement);
+  if (out.size() > MaxDataLength) out.resize(MaxDataLength);
+  return out;
+}
+
+void ReplaceData(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
+  kit::Kit& kit = grid.kit;
+  OpenValueWindow(kit, kit::Rect{23, 7, 51, 9}, " Search For ");
+  if (!EditText(kit, 8, 25, memory.search)) {
+    kit.EraseTopWindow();
+    return;
+  }
+  OpenValueWindow(kit, kit::Rect{28, 9, 56, 11}, " Replace By ");
+  bool replacing = EditText(kit, 10, 30, memory.replacement);
+  char answer = replacing ? AskChoice(kit, 34, 11, "Upcase Sensitive (N/y)", CaseKeys, ChoiceStyle::Blue) : 0;
+  kit.EraseTopWindow();
+  kit.EraseTopWindow();
+  // Esc at the case question cancels, as it does everywhere else.
+  if (!replacing || answer == kit::ch::Esc) return;
+  bool caseSensitive = IsYes(answer);
+  std::string search = memory.search, replacement = memory.replacement;
+  OfferEntries(grid, menu, menuBar,
+               Offer{DataColumn, 35, 14, "Replace Data (Y/N/ESC) ?",
+                     [&](const MenuEntry& entry) {
+                       return !entry.data.empty() && FindText(search, entry.data, caseSensitive) > 0;
+                     },
+                     [&](MenuEntry& entry) { entry.data = ReplacedData(entry.data, search, replacement, caseSensitive); }});
+}
+
+void ReplaceSecurity(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
+  kit::Kit& kit = grid.kit;
+  OpenValueWindow(kit, kit::Rect{23, 9, 39, 11}, " Security ");
+  long value = memory.security;
+  kit::FieldOptions options;
+  options.firstKeyReplaces = true;
+  bool accepted = kit::EditNumber(kit, 10, 25, "", 5, 0, MaxSecurity, value,
+                                  kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}, options);
+  kit.EraseTopWindow();
+  if (!accepted) return;
+  memory.security = static_cast<uint16_t>(value);
+  uint16_t security = memory.security;
+  OfferEntries(grid, menu, menuBar,
+               Offer{SecColumn, 12, 14, "Replace Security (Y/N/ESC) ?", [](const MenuEntry&) { return true; },
+                     [security](MenuEntry& entry) { entry.security = security; }});
+  WaitForButtonsUp(kit);
+}
+
+void ReplaceFlags(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
+  kit::Kit& kit = grid.kit;
+  OpenValueWindow(kit, kit::Rect{23, 8, 61, 10}, " Flags ");
+  FlagSet flags = memory.flags;
+  bool accepted = EditFlagText(kit, 25, 9, FieldAttr, flags);
+  kit.EraseTopWindow();
+  if (!accepted) return;
+  memory.flags = flags;
+  OfferEntries(grid, menu, menuBar,
+               Offer{grid.view.flagsEditMode ? FlagsColumn : 0, 20, 14, "Replace Flags (Y/N/ESC) ?",
+                     [](const MenuEntry&) { return true; }, [flags](MenuEntry& entry) { entry.flags = flags; }});
+  WaitForButtonsUp(kit);
+}
+
+}  // namespace kestrel

@@ -1,0 +1,17 @@
+// Ins and Del in the grid: a blank entry before the current one, or the
+// current entry taken out, each after its question. The text screen is
+// left as it is: its lines stay where they are.
+#pragma once
+
+#include "editor/Grid.h"
+
+namespace kestrel {
+
+// Ins leaves room for the 50th entry to be appended, so it stops at 49.
+constexpr int InsertLimit = MaxEntries - 1;
+
+// True when the blank entry went in; the caller goes on to edit it.
+bool InsertEntry(const Grid& grid, MenuDocument& menu);
+void EraseEntry(const Grid& grid, MenuDocument& menu);
+
+}  // namespace kestrel

@@ -1,0 +1,65 @@
+// The type picker of the Type column, with the number window for types
+// typed in as numbers.
+#include "editor/FieldEditors.h"
+
+#include "kit/FieldEditor.h"
+#include "kit/Kit.h"
+#include "menu/TypePicker.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr uint8_t NumberAttr = 0x70;  // black on light grey
+constexpr int MaxTypedType = 254;
+
+// The number window; after a digit the number goes on from it, after
+// "Other" the first digit replaces the type shown. False on Esc.
+bool AskTypeNumber(kit::Kit& kit, long& number, bool afterDigit) {
+  kit.OpenWindow(kit::FramedWindow(kit::Rect{35, 14, 45, 16}, NumberAttr, NumberAttr, NumberAttr));
+  kit.screen.SetWindow(kit::WholeScreen);
+  kit::FieldOptions options;
+  options.firstKeyReplaces = !afterDigit;
+  bool accepted = kit::EditNumber(kit, 15, 37, "", 3, 0, MaxTypedType, number,
+                                  kit::FieldColours{NumberAttr, NumberAttr, NumberAttr}, options);
+  kit.EraseTopWindow();
+  return accepted;
+}
+
+}  // namespace
+
+bool PickType(kit::Kit& kit, kit::PullDownMenu& picker, MenuEntry& entry) {
+  int shown = entry.type;
+  for (;;) {
+    // Types the picker has no item for are typed in through "Other".
+    if (shown == 255) picker.Preselect(OtherCode);
+    TypePickerResult result = RunTypePicker(kit, picker, shown);
+    shown = EmptySlotType;  // a second round goes on where the menu was left
+    long number = 0;
+    bool afterDigit = false;
+    switch (result.kind) {
+      case TypePickerResult::Kind::Cancelled:
+        return false;
+      case TypePickerResult::Kind::TextLine:
+        entry.type = 0;
+        return true;
+      case TypePickerResult::Kind::Type:
+        entry.type = static_cast<uint8_t>(result.value);
+        return true;
+      case TypePickerResult::Kind::Digit:
+        number = result.value;
+        afterDigit = true;
+        break;
+      case TypePickerResult::Kind::Other:
+        number = entry.type == EmptySlotType ? 0 : entry.type;
+        break;
+    }
+    if (!AskTypeNumber(kit, number, afterDigit)) continue;
+    // Type 0 is "Text line"; a 0 typed here cancels.
+    if (number == 0) return false;
+    entry.type = static_cast<uint8_t>(number);
+    return true;
+  }
+}
+
+}  // namespace kestrel

@@ -1,0 +1,118 @@
+// A sysop at work in the grid, through a real terminal (tmux): a menu built
+// from nothing, saved under a new name, a Goto followed and come back from.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "menu/FlagsText.h"
+#include "menu/MenuRecord.h"
+#include "support/TempBbs.h"
+#include "support/Tmux.h"
+
+namespace {
+
+using namespace kestrel;
+using testing_support::Tmux;
+
+void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+
+// After the data: the hot key, the security (its field drops keys typed
+// ahead of it, so the script waits as a sysop would), the flags' keys, and
+// the grid line that shows the whole entry.
+void FinishEntry(Tmux& tmux, const std::string& key, const std::string& security,
+                 const std::vector<std::string>& flagKeys, const std::string& line) {
+  Pause();
+  tmux.SendKeys({key, "Enter"});
+  Pause();
+  tmux.SendText(security);
+  tmux.SendKeys({"Enter"});
+  tmux.SendKeys(flagKeys);
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForText(line)) << tmux.Capture();
+}
+
+TEST(GridEditorE2E, BuildAMenuSaveItFollowAGotoAndComeBack) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({"NEWMENU"}, bbs.home.string()));
+  ASSERT_TRUE(tmux.WaitForText("NONAME.MNU")) << tmux.Capture();
+
+  // A Goto through the type picker.
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Gosub & Goto")) << tmux.Capture();
+  tmux.SendKeys({"G", "G"});
+  ASSERT_TRUE(tmux.WaitForText("Enter a Menu Name")) << tmux.Capture();
+  tmux.SendText("MESSAGES");
+  tmux.SendKeys({"Enter"});
+  FinishEntry(tmux, "m", "10", {"x"}, "│   1  │ MESSAGES         │  M  │    10 │ X------- -------- -------- -------- │");
+
+  // A message command through the board picker.
+  tmux.SendKeys({"Down", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Message Base")) << tmux.Capture();
+  tmux.SendKeys({"M", "Enter", "R"});
+  ASSERT_TRUE(tmux.WaitForText(" Choose Board ")) << tmux.Capture();
+  tmux.SendKeys({"M-p"});
+  Pause();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Enter Message Area")) << tmux.Capture();
+  tmux.SendKeys({"Enter"});
+  // The flags start from those of the entry above.
+  FinishEntry(tmux, "r", "20", {"Right", "x"}, "│  23  │ 5                │  R  │    20 │ XX------ -------- -------- -------- │");
+
+  // A display entry.
+  tmux.SendKeys({"Down", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Gosub & Goto")) << tmux.Capture();
+  tmux.SendKeys({"D", "D"});
+  ASSERT_TRUE(tmux.WaitForText("Enter ans/asc/text file name")) << tmux.Capture();
+  tmux.SendText("WELCOME");
+  tmux.SendKeys({"Enter"});
+  FinishEntry(tmux, "w", "0", {"-"}, "│   5  │ WELCOME          │  W  │     0 │ -X------ -------- -------- -------- │");
+
+  // F1 on the Goto: the save question names the new menu first.
+  tmux.SendKeys({"Home", "F1"});
+  ASSERT_TRUE(tmux.WaitForText("Save menu NONAME.MNU (Y/N)")) << tmux.Capture();
+  tmux.SendKeys({"y"});
+  ASSERT_TRUE(tmux.WaitForText(" Save Name ")) << tmux.Capture();
+  tmux.SendText("mymenu");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText(" MESSAGES.MNU ")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("│  23  │ 1 ")) << tmux.Capture();  // MESSAGES' Read General Chat
+
+  // F2 comes back to the menu under the name it was saved as.
+  tmux.SendKeys({"F2"});
+  ASSERT_TRUE(tmux.WaitForText(" MYMENU.MNU ")) << tmux.Capture();
+  EXPECT_TRUE(tmux.WaitForText("│   5  │ WELCOME ")) << tmux.Capture();
+
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+
+  std::vector<uint8_t> bytes = bbs.ReadBytes(bbs.menus / "MYMENU.MNU");
+  ASSERT_EQ(bytes.size(), 4u * RecordSize);
+  auto record = [&](int k) { return std::span<const uint8_t, RecordSize>(bytes.data() + k * RecordSize, RecordSize); };
+  EXPECT_EQ(DecodeHeader(record(0)).prompt, "Command : ");
+  struct Expected {
+    uint8_t type;
+    const char* data;
+    uint8_t key;
+    uint16_t security;
+    const char* flags;
+  };
+  const Expected expected[] = {{1, "MESSAGES", 'M', 10, "X------- -------- -------- --------"},
+                               {23, "5", 'R', 20, "XX------ -------- -------- --------"},
+                               {5, "WELCOME", 'W', 0, "-X------ -------- -------- --------"}};
+  for (int k = 1; k <= 3; ++k) {
+    MenuEntry entry = DecodeEntry(record(k));
+    const Expected& e = expected[k - 1];
+    EXPECT_EQ(entry.type, e.type) << k;
+    EXPECT_EQ(entry.data, e.data) << k;
+    EXPECT_EQ(entry.hotKey, e.key) << k;
+    EXPECT_EQ(entry.security, e.security) << k;
+    EXPECT_EQ(FlagsText(entry.flags), e.flags) << k;
+  }
+}
+
+}  // namespace
