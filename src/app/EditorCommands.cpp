@@ -1,6 +1,7 @@
 #include "app/EditorCommands.h"
 
 #include "app/App.h"
+#include "app/ViewCommands.h"
 #include "app/CurrentMenu.h"
 #include "app/FileCommands.h"
 #include "app/SaveQuestion.h"
@@ -27,7 +28,9 @@ GridEditorCalls CallsOf(App& app) {
   calls.askSaveMenu = [&app](int x, int y) { return AskSaveMenu(app, app.document.fileName, x, y); };
   calls.runShell = [&app] { RunShell(app); };
   // Until the external-program runner is wired here, the line is only shown.
-  calls.runEditor = [&app](const std::string& commandLine) { ShowMessage(app.kit, commandLine); };
+  calls.editRelatedFile = [&app](const MenuEntry& entry, uint8_t functionKey) {
+    EditRelatedFileCommand(app, entry, functionKey);
+  };
   return calls;
 }
 

@@ -95,11 +95,9 @@ void PrintRelatedTextsCommand(App& app) {
   PrintRelatedTexts(app.kit, app.drives, app.printer, app.bbs.textPath, app.document);
 }
 
-void EditRelatedFileCommand(App& app, uint8_t functionKey) {
-  const int row = app.grid.currentRow;
-  if (row < 1 || row > app.document.entryCount) return;
+void EditRelatedFileCommand(App& app, const MenuEntry& entry, uint8_t functionKey) {
   EditRelatedFile(app.kit, app.drives, app.settings, app.fileAreas, app.state.homeDirectory, app.bbs.textPath,
-                  app.document.Entry(row), functionKey);
+                  entry, functionKey);
 }
 
 }  // namespace kestrel

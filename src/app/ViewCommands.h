@@ -2,9 +2,10 @@
 // external editors and print: thin handlers over the App.
 #pragma once
 
-#include "app/CommandCode.h"
-
 #include <cstdint>
+
+#include "app/CommandCode.h"
+#include "menu/MenuRecord.h"
 
 namespace kestrel {
 
@@ -19,7 +20,7 @@ void SimulateBbsCommand(App& app, CommandCode code);   // the walk, ANSI or ASCI
 void PrintMenuTableCommand(App& app);         // code 51
 void PrintTextScreenCommand(App& app);        // code 52
 void PrintRelatedTextsCommand(App& app);      // code 53
-// F5 (ASCII editor) and F6 (ANSI editor) of the grid, on its current entry.
-void EditRelatedFileCommand(App& app, uint8_t functionKey);
+// F5 (ASCII editor) and F6 (ANSI editor) of the grid, on an entry.
+void EditRelatedFileCommand(App& app, const MenuEntry& entry, uint8_t functionKey);
 
 }  // namespace kestrel

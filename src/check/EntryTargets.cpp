@@ -64,7 +64,7 @@ void CheckLink(MenuWeb& web, const EntryAt& at) {
 // The BBS shows NAME.ANS or NAME.ASC after the caller's graphics mode, so
 // both must be there.
 void CheckDisplayFiles(const dos::Drives& drives, const EntryAt& at) {
-  std::string name = FirstWord(at.entry.data);
+  std::string name = MenuWordOf(at.entry.data);
   if (name.empty()) return at.Report("no file named");
   const std::string& textPath = at.setup.bbs.setup.textPath;
   std::vector<std::string> missing;
@@ -76,7 +76,7 @@ void CheckDisplayFiles(const dos::Drives& drives, const EntryAt& at) {
 
 // A text file is shown as named; an .ASC or .ANS of that name will do.
 void CheckTextFile(const dos::Drives& drives, const EntryAt& at) {
-  std::string name = FirstWord(at.entry.data);
+  std::string name = MenuWordOf(at.entry.data);
   if (name.empty()) return at.Report("no file named");
   const std::string& textPath = at.setup.bbs.setup.textPath;
   for (const char* extension : {"", ".ASC", ".ANS"})
@@ -102,7 +102,7 @@ void CheckBoard(const EntryAt& at) {
 // A whole number is a file area, "/F..." the variable area, anything else
 // a path (from the BBS's home when relative).
 void CheckFilePath(dos::Drives& drives, const EntryAt& at) {
-  std::string word = FirstWord(at.entry.data);
+  std::string word = MenuWordOf(at.entry.data);
   if (word.empty() || StartsWithNoCase(word, "/F")) return;
   if (std::optional<unsigned> area = LeadingNumber(word, true)) {
     const FileAreaList& areas = at.setup.bbs.fileAreas;

@@ -9,23 +9,8 @@
 
 namespace kestrel {
 
-namespace {
-
-constexpr uint8_t GotoType = 1, GosubType = 2, ClearAndGotoType = 4;
-
-}  // namespace
-
-bool IsMenuLink(uint8_t type) { return type == GotoType || type == GosubType || type == ClearAndGotoType; }
-
-std::string FirstWord(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  text.remove_prefix(first);
-  return std::string(text.substr(0, text.find(' ')));
-}
-
 std::string LinkTarget(const MenuEntry& entry) {
-  std::string word = FirstWord(entry.data);
+  std::string word = MenuWordOf(entry.data);
   return word.empty() ? word : UpperCase(word) + ".MNU";
 }
 

@@ -12,16 +12,14 @@
 
 #include "menu/MenuRecord.h"
 
+#include "menu/MenuLinks.h"
+
 namespace dos {
 class Drives;
 }
 
 namespace kestrel {
 
-// Goto New Menu, Gosub New Menu and Clear Gosub and Goto.
-bool IsMenuLink(uint8_t type);
-// The first word of a data text: blanks in front skipped, up to the next blank.
-std::string FirstWord(std::string_view text);
 // The menu file an entry's data names, as the BBS takes it: the first word
 // in capitals followed by ".MNU"; empty when the data has no word.
 std::string LinkTarget(const MenuEntry& entry);

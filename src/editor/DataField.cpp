@@ -6,6 +6,7 @@
 #include "editor/BoardPathPickers.h"
 #include "editor/CommandKinds.h"
 #include "editor/DataPaths.h"
+#include "text/RelatedFiles.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
 #include "ui/Dialogs.h"
@@ -41,7 +42,7 @@ void OfferToCreate(kit::Kit& kit, const std::string& data, const DataSources& so
   char answer = AskChoice(kit, 12, 14, "Create Sub directory " + UpperCase(path) + " (Y/N) ?", YesNo);
   if (!IsYes(answer)) return;
   ChangeDirectory(sources.drives, sources.homeDirectory);
-  CreateDirectoryPath(sources.drives, path);
+  MakeDirectoryPath(sources.drives, path);
 }
 
 }  // namespace

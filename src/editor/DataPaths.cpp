@@ -1,6 +1,5 @@
 #include "editor/DataPaths.h"
 
-#include "dos/Drives.h"
 #include "editor/TextNumber.h"
 #include "ui/Utilities.h"
 
@@ -18,14 +17,6 @@ std::string DataPathOf(std::string_view data, const FileAreaList& areas) {
 std::string WithoutTrailingBackslash(std::string_view path) {
   if (!path.empty() && path.back() == '\\') path.remove_suffix(1);
   return std::string(path);
-}
-
-void CreateDirectoryPath(dos::Drives& drives, std::string_view path) {
-  std::string whole = WithoutTrailingBackslash(path);
-  if (whole.empty()) return;
-  for (size_t at = whole.find('\\', 1); at != std::string::npos; at = whole.find('\\', at + 1))
-    drives.MakeDirectory(whole.substr(0, at));
-  drives.MakeDirectory(whole);
 }
 
 }  // namespace kestrel

@@ -6,10 +6,6 @@
 
 #include "config/BbsConfig.h"
 
-namespace dos {
-class Drives;
-}
-
 namespace kestrel {
 
 // The directory in a file-path command's data: an area number stands for
@@ -19,10 +15,5 @@ std::string DataPathOf(std::string_view data, const FileAreaList& areas);
 
 // The path without one trailing backslash.
 std::string WithoutTrailingBackslash(std::string_view path);
-
-// Creates every directory on the way to path (relative ones from the
-// current directory) and then path itself; failures, such as a directory
-// that exists, are ignored.
-void CreateDirectoryPath(dos::Drives& drives, std::string_view path);
 
 }  // namespace kestrel

@@ -5,6 +5,7 @@
 #include "editor/CellEdit.h"
 #include "editor/CommandKinds.h"
 #include "editor/DataPaths.h"
+#include "text/RelatedFiles.h"
 #include "editor/GridDisplay.h"
 #include "editor/GridMouse.h"
 #include "editor/GridMoves.h"
@@ -12,7 +13,6 @@
 #include "editor/InsertErase.h"
 #include "editor/MenuLinks.h"
 #include "editor/MouseWait.h"
-#include "editor/RelatedFiles.h"
 #include "help/HelpScreens.h"
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
@@ -73,7 +73,7 @@ void JumpToHotKey(GridEditor& editor, uint8_t key) {
   for (int index = 1; index <= menu.entryCount; ++index) {
     if (kit::UpCase437(menu.Entry(index).hotKey) != wanted) continue;
     const MenuEntry entry = menu.Entry(index);  // a load replaces the menu
-    if (IsMenuLink(entry.type) && CanPush(editor.stack))
+    if (IsMenuLink(entry.type) && editor.stack.CanPush())
       FollowMenuLink(editor, entry);
     else if (entry.type == ReturnFromGosubType && editor.stack.depth > 0)
       GoBackMenu(editor);
@@ -88,7 +88,7 @@ void MakeDataDirectory(GridEditor& editor, const MenuEntry& entry) {
   if (DataKindOfType(entry.type) != FilePathKind) return;
   ChangeDirectory(editor.drives, editor.homeDirectory);
   std::string path = DataPathOf(entry.data, editor.fileAreas);
-  if (!path.empty()) CreateDirectoryPath(editor.drives, path);
+  if (!path.empty()) MakeDirectoryPath(editor.drives, path);
 }
 
 void ShowHelp(GridEditor& editor) {
@@ -101,7 +101,7 @@ void ShowHelp(GridEditor& editor) {
 
 void LoadChosenMenu(GridEditor& editor) {
   if (editor.calls.loadMenu && editor.calls.loadMenu("") == LoadOutcome::Loaded)
-    while (editor.stack.depth > 0) Pop(editor.stack);
+    editor.stack.Clear();
 }
 
 // The keys of the extended table; true when Kestrel is to end.
@@ -118,8 +118,10 @@ bool RunExtendedKey(GridEditor& editor, uint8_t scan) {
     case kit::scan::F2: GoBackMenu(editor); break;
     case kit::scan::F3: GoToMenu(editor, current); break;
     case kit::scan::F4: MakeDataDirectory(editor, current); break;
-    case kit::scan::F5: EditRelatedFile(editor, current, RelatedEditor::Ascii); break;
-    case kit::scan::F6: EditRelatedFile(editor, current, RelatedEditor::Ansi); break;
+    case kit::scan::F5:
+    case kit::scan::F6:
+      if (editor.calls.editRelatedFile) editor.calls.editRelatedFile(current, scan);
+      break;
     case kit::scan::AltF10: ShowHelp(editor); break;
     case kit::scan::AltJ:
       ChangeDirectory(editor.drives, editor.homeDirectory);

@@ -41,9 +41,9 @@ struct GridEditorCalls {
   // when it was answered with Esc.
   std::function<bool(int x, int y)> askSaveMenu;
   std::function<void()> runShell;
-  // Offers an external editor's command line for confirmation and runs it
-  // in the current directory.
-  std::function<void(const std::string& commandLine)> runEditor;
+  // F5 and F6: the file the entry names in the sysop's ASCII or ANSI
+  // editor, the command line confirmed first.
+  std::function<void(const MenuEntry& entry, uint8_t functionKey)> editRelatedFile;
 };
 
 struct ExternalEditors {

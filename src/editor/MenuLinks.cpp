@@ -19,22 +19,12 @@ bool LoadLinked(GridEditor& editor, const std::string& name) {
 
 }  // namespace
 
-std::string FirstWord(std::string_view text) {
-  size_t blank = text.find(' ');
-  if (blank == std::string_view::npos || blank == 0) return std::string(text);
-  return std::string(text.substr(0, blank));
-}
-
-bool IsMenuLink(uint8_t type) {
-  return type == GotoNewMenuType || type == GosubNewMenuType || type == ClearGosubAndGotoType;
-}
-
 void FollowMenuLink(GridEditor& editor, const MenuEntry& entry) {
   MenuStack& stack = editor.stack;
-  if (!IsMenuLink(entry.type) || !CanPush(stack)) return;
-  Push(stack, editor.menu.fileName);
+  if (!IsMenuLink(entry.type) || !stack.CanPush()) return;
+  stack.Push(editor.menu.fileName);
   if (!LoadLinked(editor, FirstWord(entry.data))) {
-    Pop(stack);
+    stack.Pop();
     return;
   }
   // The save question may have given an unnamed menu its name.
@@ -43,14 +33,14 @@ void FollowMenuLink(GridEditor& editor, const MenuEntry& entry) {
 
 void GoBackMenu(GridEditor& editor) {
   if (editor.stack.depth == 0) return;
-  if (LoadLinked(editor, Top(editor.stack))) Pop(editor.stack);
+  if (LoadLinked(editor, editor.stack.Top())) editor.stack.Pop();
 }
 
 void GoToMenu(GridEditor& editor, const MenuEntry& entry) {
   if (!IsMenuLink(entry.type)) return;
   if (!LoadLinked(editor, FirstWord(entry.data)))
     return;
-  while (editor.stack.depth > 0) Pop(editor.stack);
+  editor.stack.Clear();
 }
 
 }  // namespace kestrel

@@ -6,15 +6,9 @@
 #include <string_view>
 
 #include "editor/GridEditor.h"
+#include "menu/MenuLinks.h"
 
 namespace kestrel {
-
-// The menu name in a Goto's data: the text before its first blank (the
-// whole text when there is none or it starts with one).
-std::string FirstWord(std::string_view text);
-
-// Goto New Menu, Gosub New Menu, Clear Gosub and Goto.
-bool IsMenuLink(uint8_t type);
 
 // F1: the named menu, with the current one kept to come back to.
 void FollowMenuLink(GridEditor& editor, const MenuEntry& entry);

@@ -13,18 +13,18 @@ constexpr int MenuStackSize = 50;
 struct MenuStack {
   std::array<std::string, MenuStackSize + 1> names;  // names[1..50]
   int depth = 0;
+
+  bool CanPush() const { return depth < MenuStackSize; }
+  void Push(const std::string& name) {
+    if (CanPush()) names[++depth] = name;
+  }
+  void Pop() {
+    if (depth > 0) names[depth--].clear();
+  }
+  void Clear() {
+    while (depth > 0) Pop();
+  }
+  const std::string& Top() const { return names[depth]; }
 };
-
-inline bool CanPush(const MenuStack& stack) { return stack.depth < MenuStackSize; }
-
-inline void Push(MenuStack& stack, const std::string& name) {
-  if (CanPush(stack)) stack.names[++stack.depth] = name;
-}
-
-inline void Pop(MenuStack& stack) {
-  if (stack.depth > 0) stack.names[stack.depth--].clear();
-}
-
-inline const std::string& Top(const MenuStack& stack) { return stack.names[stack.depth]; }
 
 }  // namespace kestrel

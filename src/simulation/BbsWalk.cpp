@@ -1,5 +1,7 @@
 #include "simulation/BbsWalk.h"
 
+#include "menu/MenuLinks.h"
+
 #include <string>
 #include <vector>
 
@@ -39,14 +41,6 @@ struct Walk {
   std::vector<std::string> gosubs;  // whole names, the last one on top
 };
 
-// The menu name in a navigation command's data: its first blank-separated word.
-std::string FirstWord(std::string_view data) {
-  size_t start = data.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  size_t end = data.find(' ', start);
-  return std::string(data.substr(start, end == std::string_view::npos ? end : end - start));
-}
-
 // The entry a key selects: the first the level may use whose hot key is
 // the key, without regard to case; 0 for none.
 int EntryOfKey(const MenuDocument& menu, uint8_t key, uint16_t level) {
@@ -64,7 +58,7 @@ int Navigate(Walk& walk, const MenuEntry& entry) {
   if (entry.type == GosubType && walk.gosubs.size() >= MaxGosubDepth) return 0;
   if (entry.type == ReturnType && walk.gosubs.empty()) return 0;
   ChangeDirectory(walk.drives, walk.bbs.menuPath);
-  const std::string target = entry.type == ReturnType ? walk.gosubs.back() : FirstWord(entry.data) + ".MNU";
+  const std::string target = entry.type == ReturnType ? walk.gosubs.back() : MenuWordOf(entry.data) + ".MNU";
   if (!dos::FileExists(walk.drives, target)) return 0;
   MenuDocument menu;
   TextScreen textScreen;

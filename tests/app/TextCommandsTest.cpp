@@ -23,7 +23,7 @@ MenuHeader HeaderOf(const std::vector<uint8_t>& bytes) {
 
 TEST(TextCommands, ALineTypedInTheEditorReachesTheSavedMenu) {
   BbsApp t;
-  testing_support::ScriptKeys(t.console, "tt");
+  testing_support::ScriptKeys(t.console, "<ESC>tt");  // from the grid to the bar
   t.console.Ext(kit::scan::CtrlEnd);
   testing_support::ScriptKeys(t.console, "^Hi^ ");
   t.console.Ext(kit::scan::F1);
@@ -50,7 +50,7 @@ TEST(TextCommands, ALineTypedInTheEditorReachesTheSavedMenu) {
 TEST(TextCommands, ThePreviewAtTwoLevelsShowsDifferentEntries) {
   BbsApp t;
   bool seenLow = false, seenHigh = false;
-  testing_support::ScriptKeys(t.console, "tt<ALT-S>");
+  testing_support::ScriptKeys(t.console, "<ESC>tt<ALT-S>");
   t.console.Type("\x19" "50\r").Then([&] {
     seenLow = true;
     EXPECT_TRUE(testing_support::ScreenHas(t.kit->screen, "P  Page the sysop"));
@@ -70,7 +70,7 @@ TEST(TextCommands, ThePreviewAtTwoLevelsShowsDifferentEntries) {
 
 TEST(TextCommands, ThePromptAndItsColoursGoIntoTheHeader) {
   BbsApp t;
-  testing_support::ScriptKeys(t.console, "plPick : <CR>pc<R><D><CR>");
+  testing_support::ScriptKeys(t.console, "<ESC>plPick : <CR>pc<R><D><CR>");
   t.console.Ext(kit::scan::AltX);
   t.console.Type("y");
   EXPECT_EQ(t.Run(), 0);
@@ -82,7 +82,7 @@ TEST(TextCommands, ThePromptAndItsColoursGoIntoTheHeader) {
 
 TEST(TextCommands, ClearTextLeavesAMenuThatAsksToBeSaved) {
   BbsApp t;
-  testing_support::ScriptKeys(t.console, "tcy");
+  testing_support::ScriptKeys(t.console, "<ESC>tcy");
   t.console.Then([&] {
     EXPECT_EQ(LastUsedLine(t.app->textScreen), 1);
     EXPECT_EQ(t.app->textScreen.Line(2).text, "");

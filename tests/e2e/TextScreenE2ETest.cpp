@@ -20,6 +20,9 @@ TEST(TextScreenE2E, ALineTypedInTheEditorIsSavedWithTheMenuAndExportedInColour) 
   testing_support::TempBbs bbs;
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
+  // Kestrel starts in the grid; Esc gives the menu bar.
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
 
   // Text, Text Edit; below the last line a highlight and two characters

@@ -58,6 +58,9 @@ TEST(ViewE2E, SimulateTextShowsARealAnsiFile) {
   WriteMenu(bbs, "ART", {art});
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({"ART"}, bbs.home.string()));
+  // Kestrel starts in the grid; Esc gives the menu bar.
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Enter", "S", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Sec. Level")) << tmux.Capture();
@@ -104,6 +107,9 @@ TEST(ViewE2E, TheEditorGetsMenuDataAsOneFileName) {
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({"REL"}, bbs.home.string(),
                                 {{"PATH", std::getenv("PATH")}, {"RECORD_TO", std::getenv("RECORD_TO")}}));
+  // Kestrel starts in the grid; Esc gives the menu bar.
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Enter", "R", "E", "Down", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("RECORD-ARGS 'A;$(touch HACKED) B.ASC'")) << tmux.Capture();
@@ -118,12 +124,41 @@ TEST(ViewE2E, TheEditorGetsMenuDataAsOneFileName) {
   Quit(tmux);
 }
 
+// F6 in the grid: a display entry's data, with ";" and "$(...)" in it,
+// reaches the ANSI editor as one file name after the confirmation.
+TEST(ViewE2E, TheGridsF6GivesTheEditorTheDataAsOneFileName) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  testing_support::ArgumentRecorder recorder(bbs.root);
+  kestrel::ProgramSettings settings;
+  settings.asciiEditor = "RECORD-ARGS";
+  settings.ansiEditor = "RECORD-ARGS";
+  bbs.WriteBytes(bbs.home / "KESTREL.CTL", kestrel::EncodeSettings(settings));
+  WriteMenu(bbs, "REL", {testing_support::Command(5, "", "X;$(touch HACKED)", 'D')});
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({"REL"}, bbs.home.string(),
+                                {{"PATH", std::getenv("PATH")}, {"RECORD_TO", std::getenv("RECORD_TO")}}));
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"F6"});
+  ASSERT_TRUE(tmux.WaitForText("RECORD-ARGS 'X;$(touch HACKED).ANS'")) << tmux.Capture();
+  tmux.SendKeys({"Enter"});
+  const std::vector<std::string> received{fs::canonical(bbs.text).string(), "[X;$(touch HACKED).ANS]"};
+  ASSERT_TRUE(WaitForFile(bbs.root / "args.log", received[0].size() + received[1].size() + 2)) << tmux.Capture();
+  EXPECT_EQ(recorder.Lines(), received);
+  EXPECT_FALSE(fs::exists(bbs.text / "HACKED"));
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();  // back in the grid
+  Quit(tmux);
+}
+
 // Commands, BBS simulate, ANSI menus: from TOP into INFO by Gosub and back.
 TEST(ViewE2E, WalkFromTopIntoAGosubAndBack) {
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
+  // Kestrel starts in the grid; Esc gives the menu bar.
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
   tmux.SendKeys({"Right", "Enter", "B", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Sec. Level")) << tmux.Capture();
@@ -157,6 +192,9 @@ TEST(ViewE2E, TheMenuTableGoesToThePrinterFile) {
   bbs.WriteBytes(printer, "before\r\n");
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({"--printer", printer.string(), "DUMP"}, bbs.home.string()));
+  // Kestrel starts in the grid; Esc gives the menu bar.
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Right", "Right", "Right", "Enter", "Enter"});
   const std::string expected =
@@ -179,6 +217,9 @@ TEST(ViewE2E, AFailingPrinterIsReportedAndKestrelGoesOn) {
   testing_support::TempBbs bbs;
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({"--printer", (bbs.root / "NO" / "SUCH" / "LPT1").string()}, bbs.home.string()));
+  // Kestrel starts in the grid; Esc gives the menu bar.
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Right", "Right", "Right", "Enter", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Error Code : 3")) << tmux.Capture();

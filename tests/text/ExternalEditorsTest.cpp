@@ -253,6 +253,17 @@ TEST(EditRelatedFile, EachDataKindEditsItsFile) {
   }
 }
 
+TEST(EditRelatedFile, ATextDirectoryThatCannotBeEnteredRunsNothing) {
+  DemoApp t;
+  ArgumentRecorder recorder(t.bbs.root);
+  MenuEntry entry;
+  entry.type = 5;
+  entry.data = "WELCOME";
+  EditRelatedFile(t.kit, t.drives, Editors("RECORD-ARGS", "RECORD-ARGS"), FileAreaList{}, "C:\\RA",
+                  "C:\\NO\\SUCH", entry, kit::scan::F5);
+  EXPECT_FALSE(recorder.Ran());
+}
+
 TEST(EditRelatedFile, MakeDirectoryPathCreatesEveryLevel) {
   DemoApp t;
   t.drives.ChangeDirectory("C:\\RA");
