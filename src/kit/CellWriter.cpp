@@ -1,7 +1,8 @@
 #include "kit/CellWriter.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
-#include <unordered_map>
 
 namespace kit {
 
@@ -37,17 +38,31 @@ void AppendRepeated(std::string& out, const std::string& code, int n) {
 
 CellWriter::CellWriter(TerminalCodes codes, Palette palette, const std::array<std::string, 256>& glyphs)
     : codes_(std::move(codes)), palette_(palette), glyphs_(glyphs) {
-  std::unordered_map<std::string, uint8_t> firstOfGlyph;
+  // Bytes that show the same glyph share the id of the first of them.
+  std::array<std::pair<uint32_t, int>, 256> byGlyph;
   for (int b = 0; b < 256; ++b) {
-    glyphId_[b] = firstOfGlyph.emplace(glyphs_[b], static_cast<uint8_t>(b)).first->second;
+    uint32_t packed = 0;
+    std::memcpy(&packed, glyphs_[b].data(), std::min<size_t>(glyphs_[b].size(), 4));
+    byGlyph[b] = {packed, b};
     blankGlyph_[b] = glyphs_[b] == " ";
   }
-  std::unordered_map<int, uint8_t> firstOfLook, firstOfBlank;
+  std::sort(byGlyph.begin(), byGlyph.end());
+  for (int i = 0; i < 256; ++i)
+    glyphId_[byGlyph[i].second] = static_cast<uint8_t>(
+        i > 0 && byGlyph[i].first == byGlyph[i - 1].first ? glyphId_[byGlyph[i - 1].second] : byGlyph[i].second);
+  // Likewise attributes of the same look.
+  std::array<int16_t, 1 << 13> firstOfLook, firstOfBlank;
+  firstOfLook.fill(-1);
+  firstOfBlank.fill(-1);
   for (int a = 0; a < 256; ++a) {
     looks_[a] = LookOf(static_cast<uint8_t>(a), palette_);
     blankLooks_[a] = BlankVisible(looks_[a]);
-    lookId_[a] = firstOfLook.emplace(LookCode(looks_[a]), static_cast<uint8_t>(a)).first->second;
-    blankLookId_[a] = firstOfBlank.emplace(LookCode(blankLooks_[a]), static_cast<uint8_t>(a)).first->second;
+    int16_t& look = firstOfLook[LookCode(looks_[a])];
+    int16_t& blank = firstOfBlank[LookCode(blankLooks_[a])];
+    if (look < 0) look = static_cast<int16_t>(a);
+    if (blank < 0) blank = static_cast<int16_t>(a);
+    lookId_[a] = static_cast<uint8_t>(look);
+    blankLookId_[a] = static_cast<uint8_t>(blank);
   }
 }
 
@@ -80,7 +95,7 @@ bool CellWriter::PenShows(Cell cell) const {
   return blankGlyph_[cell.ch] ? BlankVisible(*pen_) == blankLooks_[cell.attr] : *pen_ == looks_[cell.attr];
 }
 
-std::string CellWriter::Transition(uint8_t attr) const {
+std::string CellWriter::Transition(uint8_t attr) {
   const CellLook& to = looks_[attr];
   const CellLook* from = pen_ ? &*pen_ : nullptr;
   bool reset = from == nullptr || (from->bold && !to.bold) || (from->blink && !to.blink) ||
@@ -103,17 +118,23 @@ std::string CellWriter::Transition(uint8_t attr) const {
     if (bold) add(codes_.boldParameter);
     if (blink) add(codes_.blinkParameter);
     if (reverse) add(codes_.reverseParameter);
-    if (foreground) add(codes_.foregroundParameter[to.foreground]);
-    if (background) add(codes_.backgroundParameter[to.background]);
+    // A colour whose sequence has another form follows on its own.
+    std::string others;
+    for (auto [wanted, code] : {std::pair{foreground, foreground ? &codes_.Foreground(to.foreground) : nullptr},
+                                {background, background ? &codes_.Background(to.background) : nullptr}}) {
+      if (!wanted) continue;
+      if (code->combines) add(code->parameter);
+      else others += code->sequence;
+    }
     if (!parameters.empty()) out = "\x1b[" + parameters + "m";
-    return out;
+    return out + others;
   }
   if (reset) out += codes_.sgr0;
   if (bold) out += codes_.bold;
   if (blink) out += codes_.blink;
   if (reverse) out += codes_.reverse;
-  if (foreground) out += codes_.setForeground[to.foreground];
-  if (background) out += codes_.setBackground[to.background];
+  if (foreground) out += codes_.Foreground(to.foreground).sequence;
+  if (background) out += codes_.Background(to.background).sequence;
   return out;
 }
 
@@ -133,7 +154,7 @@ void CellWriter::SetLook(uint8_t attr, std::string& out) {
 int CellWriter::Horizontal(int row, int from, int to, std::string* out) {
   if (from == to) return 0;
   enum { Cuf, Cuf1, Rewrite, Cub, Cub1, CrThen, Hpa } way = Hpa;
-  int best = codes_.hpa.empty() ? NoWay : Length(codes_.ColumnTo(to));
+  int best = codes_.hpa.Empty() ? NoWay : codes_.hpa.Length(to);
   auto consider = [&](int cost, decltype(way) candidate) {
     if (cost < best) {
       best = cost;
@@ -142,7 +163,7 @@ int CellWriter::Horizontal(int row, int from, int to, std::string* out) {
   };
   const int n = to > from ? to - from : from - to;
   if (to > from) {
-    if (!codes_.cuf.empty()) consider(Length(codes_.Right(n)), Cuf);
+    if (!codes_.cuf.Empty()) consider(codes_.cuf.Length(n), Cuf);
     consider(Repeated(codes_.cuf1, n), Cuf1);
     // Writing the cells out again: only where they show what they should
     // and the pen draws them as they are.
@@ -151,30 +172,30 @@ int CellWriter::Horizontal(int row, int from, int to, std::string* out) {
       for (int c = from; c < to && cost < NoWay; ++c) {
         int i = row * ScreenColumns + c;
         Cell cell = (*wanted_)[i];
-        if (shown_[i] != KeyOf(cell) || !PenShows(cell)) cost = NoWay;
+        if (shown_[i] != wantedKey_[i] || !PenShows(cell)) cost = NoWay;
         else cost += static_cast<int>(glyphs_[cell.ch].size());
       }
       consider(cost, Rewrite);
     }
   } else {
-    if (!codes_.cub.empty()) consider(Length(codes_.Left(n)), Cub);
+    if (!codes_.cub.Empty()) consider(codes_.cub.Length(n), Cub);
     consider(Repeated(codes_.cub1, n), Cub1);
     if (!codes_.cr.empty()) consider(Length(codes_.cr) + Horizontal(row, 0, to, nullptr), CrThen);
   }
   if (out != nullptr && best < NoWay) {
     switch (way) {
-      case Cuf: *out += codes_.Right(n); break;
+      case Cuf: *out += codes_.cuf(n); break;
       case Cuf1: AppendRepeated(*out, codes_.cuf1, n); break;
       case Rewrite:
         for (int c = from; c < to; ++c) *out += glyphs_[(*wanted_)[row * ScreenColumns + c].ch];
         break;
-      case Cub: *out += codes_.Left(n); break;
+      case Cub: *out += codes_.cub(n); break;
       case Cub1: AppendRepeated(*out, codes_.cub1, n); break;
       case CrThen:
         *out += codes_.cr;
         Horizontal(row, 0, to, out);
         break;
-      case Hpa: *out += codes_.ColumnTo(to); break;
+      case Hpa: *out += codes_.hpa(to); break;
     }
   }
   return best;
@@ -184,32 +205,29 @@ int CellWriter::Horizontal(int row, int from, int to, std::string* out) {
 int CellWriter::Vertical(int from, int to, std::string* out) {
   if (from == to) return 0;
   enum { Step, Parameter, Vpa } way = Vpa;
-  int best = codes_.vpa.empty() ? NoWay : Length(codes_.RowTo(to));
+  int best = codes_.vpa.Empty() ? NoWay : codes_.vpa.Length(to);
   const int n = to > from ? to - from : from - to;
   const std::string& step = to > from ? codes_.cud1 : codes_.cuu1;
-  const std::string& form = to > from ? codes_.cud : codes_.cuu;
+  const ParameterString& form = to > from ? codes_.cud : codes_.cuu;
   if (Repeated(step, n) < best) {
     best = Repeated(step, n);
     way = Step;
   }
-  if (!form.empty()) {
-    const std::string& parameter = to > from ? codes_.Down(n) : codes_.Up(n);
-    if (Length(parameter) < best) {
-      best = Length(parameter);
-      way = Parameter;
-    }
+  if (!form.Empty() && form.Length(n) < best) {
+    best = form.Length(n);
+    way = Parameter;
   }
   if (out != nullptr && best < NoWay) {
     if (way == Step) AppendRepeated(*out, step, n);
-    else if (way == Parameter) *out += to > from ? codes_.Down(n) : codes_.Up(n);
-    else *out += codes_.RowTo(to);
+    else if (way == Parameter) *out += form(n);
+    else *out += codes_.vpa(to);
   }
   return best;
 }
 
 int CellWriter::MoveCost(const Cursor& from, int row, int col, std::string* out) {
   enum { Cup, Home, Relative, CrThen } way = Cup;
-  int best = codes_.cup.empty() ? NoWay : Length(codes_.CursorTo(row, col));
+  int best = codes_.cup.Empty() ? NoWay : codes_.cup.Length(row, col);
   auto consider = [&](int cost, decltype(way) candidate) {
     if (cost < best) {
       best = cost;
@@ -229,7 +247,7 @@ int CellWriter::MoveCost(const Cursor& from, int row, int col, std::string* out)
   }
   if (out != nullptr) {
     switch (way) {
-      case Cup: *out += codes_.CursorTo(row, col); break;
+      case Cup: *out += codes_.cup(row, col); break;
       case Home: *out += codes_.home; break;
       case Relative:
         Vertical(from.row, row, out);
@@ -253,7 +271,7 @@ void CellWriter::MoveTo(int row, int col, std::string& out) {
 
 int CellWriter::NextChange(int index) const {
   for (int i = index; i < ScreenColumns * ScreenRows; ++i)
-    if (shown_[i] != KeyOf((*wanted_)[i])) return i;
+    if (shown_[i] != wantedKey_[i]) return i;
   return -1;
 }
 
@@ -316,9 +334,9 @@ bool CellWriter::EraseRun(int row, int col, std::string& out) {
   const Cell cell = (*wanted_)[base + col];
   const int key = KeyOf(cell);
   if (!blankGlyph_[cell.ch] || EraseKey(cell.attr) != key) return false;
-  if (codes_.el.empty() && codes_.ech.empty()) return false;
+  if (codes_.el.empty() && codes_.ech.Empty()) return false;
   int end = col, last = col;
-  while (end < ScreenColumns && KeyOf((*wanted_)[base + end]) == key) {
+  while (end < ScreenColumns && wantedKey_[base + end] == key) {
     if (shown_[base + end] != key) last = end;
     ++end;
   }
@@ -335,9 +353,9 @@ bool CellWriter::EraseRun(int row, int col, std::string& out) {
     best = sgr + Length(codes_.el);
     way = El;
   }
-  if (!codes_.ech.empty()) {
+  if (!codes_.ech.Empty()) {
     // ECH leaves the cursor where it is; what follows is reached from there.
-    int cost = sgr + Length(codes_.EraseChars(n));
+    int cost = sgr + codes_.ech.Length(n);
     int next = NextChange(base + col + n);
     if (next >= 0) {
       Cursor here{row, col, true, false};
@@ -354,7 +372,7 @@ bool CellWriter::EraseRun(int row, int col, std::string& out) {
   if (way == Write) return false;
   if (!penErases) SetLook(cell.attr, out);
   int erasedEnd = way == El ? ScreenColumns : col + n;
-  out += way == El ? codes_.el : codes_.EraseChars(n);
+  out += way == El ? codes_.el : codes_.ech(n);
   for (int c = col; c < erasedEnd; ++c) shown_[base + c] = key;
   return true;
 }
@@ -362,6 +380,7 @@ bool CellWriter::EraseRun(int row, int col, std::string& out) {
 void CellWriter::Update(const Screen::CellArray& cells, int cursorCol, int cursorRow, bool cursorVisible,
                         std::string& out) {
   wanted_ = &cells;
+  for (int i = 0; i < ScreenColumns * ScreenRows; ++i) wantedKey_[i] = KeyOf(cells[i]);
   if (!shownValid_) ClearAll(out);
   // A cursor that is to be hidden goes first, so it does not run along.
   if (!cursorVisible && cursorVisible_ != 0 && !codes_.civis.empty()) {
@@ -372,18 +391,18 @@ void CellWriter::Update(const Screen::CellArray& cells, int cursorCol, int curso
   for (int row = 0; row < ScreenRows; ++row) {
     for (int col = 0; col < ScreenColumns;) {
       const int i = row * ScreenColumns + col;
-      if (shown_[i] == KeyOf(cells[i])) {
+      if (shown_[i] == wantedKey_[i]) {
         ++col;
         continue;
       }
       // The bottom-right cell of a terminal that wraps at once would scroll it.
       if (skipsCorner && i == ScreenColumns * ScreenRows - 1) {
-        shown_[i] = KeyOf(cells[i]);
+        shown_[i] = wantedKey_[i];
         break;
       }
       MoveTo(row, col, out);
       if (EraseRun(row, col, out)) {
-        while (col < ScreenColumns && shown_[row * ScreenColumns + col] == KeyOf(cells[row * ScreenColumns + col])) ++col;
+        while (col < ScreenColumns && shown_[row * ScreenColumns + col] == wantedKey_[row * ScreenColumns + col]) ++col;
         continue;
       }
       WriteCell(row, col, out);
@@ -403,7 +422,7 @@ void CellWriter::Update(const Screen::CellArray& cells, int cursorCol, int curso
 void CellWriter::Leave(std::string& out) {
   out += codes_.sgr0;
   out += codes_.cnorm;
-  out += codes_.CursorTo(rows_ - 1, 0);
+  out += codes_.cup(rows_ - 1, 0);
   Forget();
 }
 
@@ -413,7 +432,7 @@ void CellWriter::Notice(const std::string& text, std::string& out) {
   out += codes_.clear;
   const int width = std::max(columns_, 1);
   for (int row = 0; row < rows_ && static_cast<size_t>(row) * width < text.size(); ++row) {
-    out += codes_.CursorTo(row, 0);
+    out += codes_.cup(row, 0);
     out += text.substr(static_cast<size_t>(row) * width, width);
   }
   Forget();

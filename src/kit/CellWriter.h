@@ -54,7 +54,7 @@ class CellWriter {
   bool PenShows(Cell cell) const;    // the cell looks right written in the current pen
   int SgrCost(uint8_t attr);
   void SetLook(uint8_t attr, std::string& out);
-  std::string Transition(uint8_t attr) const;
+  std::string Transition(uint8_t attr);
 
   struct Cursor {
     int row = 0, col = 0;
@@ -83,6 +83,7 @@ class CellWriter {
   int rows_ = ScreenRows;
 
   std::array<int, ScreenColumns * ScreenRows> shown_{};  // keys of what the terminal shows
+  std::array<int, ScreenColumns * ScreenRows> wantedKey_{};  // during Update
   bool shownValid_ = false;
   std::optional<CellLook> pen_;  // the look the terminal writes in; none: unknown
   int penAttr_ = Unknown;        // an attribute of that look, -2 for the terminal's own

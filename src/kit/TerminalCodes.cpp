@@ -7,7 +7,8 @@
 
 #include <termios.h>
 
-#include "kit/Screen.h"
+#include <algorithm>
+#include <utility>
 
 namespace kit {
 
@@ -64,29 +65,84 @@ bool ResetParameter(const std::string& sgr0, std::string& parameter) {
 
 }  // namespace
 
-const std::string& TerminalCodes::Expand(Expanded& cache, const std::string& form, int index, int p1,
-                                         int p2) {
-  if (index >= static_cast<int>(cache.values.size())) {
-    cache.values.resize(index + 1);
-    cache.done.resize(index + 1, false);
+ParameterString::ParameterString(std::string form, int parameters)
+    : form_(std::move(form)), parameters_(parameters) {
+  if (form_.empty()) return;
+  // Probes: the numbers must come out as the parameters, or one more (%i),
+  // in order, and nothing else may depend on them.
+  const int a = 47, b = 63;
+  std::string sample = Parameterised(form_, a, b);
+  for (int k1 = 0; k1 <= 1 && !plain_; ++k1) {
+    for (int k2 = 0; k2 <= (parameters_ == 2 ? 1 : 0) && !plain_; ++k2) {
+      std::string first = std::to_string(a + k1), second = std::to_string(b + k2);
+      size_t at1 = sample.find(first);
+      if (at1 == std::string::npos) continue;
+      size_t after1 = at1 + first.size();
+      prefix_ = sample.substr(0, at1);
+      if (parameters_ == 2) {
+        size_t at2 = sample.find(second, after1);
+        if (at2 == std::string::npos) continue;
+        middle_ = sample.substr(after1, at2 - after1);
+        suffix_ = sample.substr(at2 + second.size());
+      } else {
+        middle_.clear();
+        suffix_ = sample.substr(after1);
+      }
+      offset1_ = k1;
+      offset2_ = k2;
+      plain_ = true;
+      for (auto [p1, p2] : {std::pair{0, 0}, {3, 118}, {124, 9}})
+        plain_ = plain_ && operator()(p1, p2) == Parameterised(form_, p1, p2);
+    }
   }
-  if (!cache.done[index]) {
-    cache.values[index] = Parameterised(form, p1, p2);
-    cache.done[index] = true;
-  }
-  return cache.values[index];
 }
 
-const std::string& TerminalCodes::CursorTo(int row, int col) {
-  return Expand(cursorTo_, cup, row * ScreenColumns + col, row, col);
+std::string ParameterString::operator()(int p1, int p2) const {
+  if (!plain_) return Parameterised(form_, p1, p2);
+  std::string out = prefix_;
+  out += std::to_string(p1 + offset1_);
+  if (parameters_ == 2) {
+    out += middle_;
+    out += std::to_string(p2 + offset2_);
+  }
+  out += suffix_;
+  return out;
 }
-const std::string& TerminalCodes::ColumnTo(int col) { return Expand(columnTo_, hpa, col, col, 0); }
-const std::string& TerminalCodes::RowTo(int row) { return Expand(rowTo_, vpa, row, row, 0); }
-const std::string& TerminalCodes::Right(int n) { return Expand(right_, cuf, n, n, 0); }
-const std::string& TerminalCodes::Left(int n) { return Expand(left_, cub, n, n, 0); }
-const std::string& TerminalCodes::Up(int n) { return Expand(up_, cuu, n, n, 0); }
-const std::string& TerminalCodes::Down(int n) { return Expand(down_, cud, n, n, 0); }
-const std::string& TerminalCodes::EraseChars(int n) { return Expand(eraseChars_, ech, n, n, 0); }
+
+int ParameterString::Length(int p1, int p2) const {
+  if (!plain_) return static_cast<int>(operator()(p1, p2).size());
+  auto digits = [](int n) { return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : static_cast<int>(std::to_string(n).size()); };
+  int length = static_cast<int>(prefix_.size() + suffix_.size()) + digits(p1 + offset1_);
+  if (parameters_ == 2) length += static_cast<int>(middle_.size()) + digits(p2 + offset2_);
+  return length;
+}
+
+namespace {
+
+ColourCode MakeColourCode(const std::string& form, int colour) {
+  ColourCode code;
+  code.sequence = Parameterised(form, colour);
+  code.combines = SgrParameter(code.sequence, code.parameter);
+  return code;
+}
+
+}  // namespace
+
+const ColourCode& TerminalCodes::Foreground(int colour) {
+  if (!foregroundDone_[colour]) {
+    foreground_[colour] = MakeColourCode(setaf, colour);
+    foregroundDone_[colour] = true;
+  }
+  return foreground_[colour];
+}
+
+const ColourCode& TerminalCodes::Background(int colour) {
+  if (!backgroundDone_[colour]) {
+    background_[colour] = MakeColourCode(setab, colour);
+    backgroundDone_[colour] = true;
+  }
+  return background_[colour];
+}
 
 TerminalCodes ReadTerminalCodes(int outputFd, int colourCount) {
   TerminalCodes c;
@@ -101,14 +157,14 @@ TerminalCodes ReadTerminalCodes(int outputFd, int colourCount) {
   c.civis = String("civis");
   c.cnorm = String("cnorm");
   c.sgr0 = String("sgr0");
-  c.cup = String("cup");
-  c.hpa = String("hpa");
-  c.vpa = String("vpa");
-  c.cuf = String("cuf");
-  c.cub = String("cub");
-  c.cuu = String("cuu");
-  c.cud = String("cud");
-  c.ech = String("ech");
+  c.cup = ParameterString(String("cup"), 2);
+  c.hpa = ParameterString(String("hpa"), 1);
+  c.vpa = ParameterString(String("vpa"), 1);
+  c.cuf = ParameterString(String("cuf"), 1);
+  c.cub = ParameterString(String("cub"), 1);
+  c.cuu = ParameterString(String("cuu"), 1);
+  c.cud = ParameterString(String("cud"), 1);
+  c.ech = ParameterString(String("ech"), 1);
   c.autoMargins = Flag("am");
   c.lazyWrap = Flag("xenl");
   c.erasesInColour = Flag("bce");
@@ -123,19 +179,13 @@ TerminalCodes ReadTerminalCodes(int outputFd, int colourCount) {
   c.bold = String("bold");
   c.blink = String("blink");
   c.reverse = String("rev");
-  const std::string setaf = String("setaf"), setab = String("setab");
-  const int colours = std::min(colourCount, 16);
-  for (int i = 0; i < colours; ++i) {
-    c.setForeground[i] = Parameterised(setaf, i);
-    c.setBackground[i] = Parameterised(setab, i);
-  }
+  c.setaf = String("setaf");
+  c.setab = String("setab");
+  c.colourCount = std::min(colourCount, 16);
   bool combines = ResetParameter(c.sgr0, c.resetParameter);
   for (const auto& [sequence, parameter] :
        {std::pair{&c.bold, &c.boldParameter}, {&c.blink, &c.blinkParameter}, {&c.reverse, &c.reverseParameter}})
     combines = combines && (sequence->empty() || SgrParameter(*sequence, *parameter));
-  for (int i = 0; i < colours && combines; ++i)
-    combines = SgrParameter(c.setForeground[i], c.foregroundParameter[i]) &&
-               SgrParameter(c.setBackground[i], c.backgroundParameter[i]);
   c.sgrCombines = combines;
   return c;
 }
