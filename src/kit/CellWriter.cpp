@@ -76,6 +76,7 @@ void CellWriter::Forget() {
   shownValid_ = false;
   pen_.reset();
   penAttr_ = Unknown;
+  penLook_ = penBlank_ = Unknown;
   cursor_ = Cursor{};
   cursorVisible_ = Unknown;
 }
@@ -91,8 +92,7 @@ int CellWriter::EraseKey(uint8_t attr) const {
 }
 
 bool CellWriter::PenShows(Cell cell) const {
-  if (!pen_) return false;
-  return blankGlyph_[cell.ch] ? BlankVisible(*pen_) == blankLooks_[cell.attr] : *pen_ == looks_[cell.attr];
+  return blankGlyph_[cell.ch] ? penBlank_ == blankLookId_[cell.attr] : penLook_ == lookId_[cell.attr];
 }
 
 std::string CellWriter::Transition(uint8_t attr) {
@@ -139,15 +139,17 @@ std::string CellWriter::Transition(uint8_t attr) {
 }
 
 int CellWriter::SgrCost(uint8_t attr) {
-  if (pen_ && *pen_ == looks_[attr]) return 0;
+  if (penLook_ == lookId_[attr]) return 0;
   return static_cast<int>(Transition(attr).size());
 }
 
 void CellWriter::SetLook(uint8_t attr, std::string& out) {
-  if (pen_ && *pen_ == looks_[attr]) return;
+  if (penLook_ == lookId_[attr]) return;
   out += Transition(attr);
   pen_ = looks_[attr];
   penAttr_ = attr;
+  penLook_ = lookId_[attr];
+  penBlank_ = blankLookId_[attr];
 }
 
 // Along one row, the column known and no wrap pending.
@@ -226,6 +228,10 @@ int CellWriter::Vertical(int from, int to, std::string* out) {
 }
 
 int CellWriter::MoveCost(const Cursor& from, int row, int col, std::string* out) {
+  // Forward along the row nothing beats the best way along it: CUP is
+  // longer than HPA, and CR first only adds cells to pass.
+  if (from.known && !from.pending && from.row == row && col > from.col && !codes_.hpa.Empty())
+    return Horizontal(row, from.col, col, out);
   enum { Cup, Home, Relative, CrThen } way = Cup;
   int best = codes_.cup.Empty() ? NoWay : codes_.cup.Length(row, col);
   auto consider = [&](int cost, decltype(way) candidate) {
@@ -283,6 +289,9 @@ void CellWriter::ClearAll(std::string& out) {
   out += codes_.sgr0;
   pen_ = CellLook{-1, -1, false, false, false};
   penAttr_ = -2;
+  // The terminal's own look is an attribute's only on a monochrome screen.
+  penLook_ = *pen_ == looks_[0x07] ? lookId_[0x07] : -2;
+  penBlank_ = BlankVisible(*pen_) == blankLooks_[0x07] ? blankLookId_[0x07] : -2;
   int fill = palette_ == Palette::Mono ? 0x10000 | blankLookId_[0x07] : DefaultBlank;
   // Where the terminal clears in colour, it clears in the colour most
   // blanks have; not on a larger terminal, whose rest stays as it is.
@@ -341,7 +350,9 @@ bool CellWriter::EraseRun(int row, int col, std::string& out) {
     ++end;
   }
   const int n = last - col + 1;
-  const bool penErases = pen_ && !pen_->reverse && (palette_ == Palette::Mono || BlankVisible(*pen_) == blankLooks_[cell.attr]);
+  // No erase is shorter than three blanks written out.
+  if (n <= 3) return false;
+  const bool penErases = pen_ && !pen_->reverse && (palette_ == Palette::Mono || penBlank_ == blankLookId_[cell.attr]);
   const int sgr = penErases ? 0 : SgrCost(cell.attr);
   const int writing = (PenShows(cell) ? 0 : SgrCost(cell.attr)) + n;
   enum { Write, El, Ech } way = Write;

@@ -87,6 +87,8 @@ class CellWriter {
   bool shownValid_ = false;
   std::optional<CellLook> pen_;  // the look the terminal writes in; none: unknown
   int penAttr_ = Unknown;        // an attribute of that look, -2 for the terminal's own
+  int penLook_ = Unknown;        // its look id and blank look id, for quick comparisons
+  int penBlank_ = Unknown;
   Cursor cursor_;
   int cursorVisible_ = Unknown;
   const Screen::CellArray* wanted_ = nullptr;  // during Update

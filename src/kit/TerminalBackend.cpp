@@ -238,11 +238,12 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
     if (term.find(family) != std::string::npos) reportsMouse = true;
   hasMouse_ = !options_.noMouse && reportsMouse;
 
-  auto rows = TerminfoKeySequences([](const char* name) -> const char* {
+  // The decoder is built at the first read of input, after the first frame.
+  keyRows_ = TerminfoKeySequences([](const char* name) -> const char* {
     const char* value = tigetstr(name);
     return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
   });
-  decoder_ = std::make_unique<KeyDecoder>(rows, EscapeDelayFrom(std::getenv("ESCDELAY")), utf8_);
+  escapeDelayMs_ = EscapeDelayFrom(std::getenv("ESCDELAY"));
 
   std::array<std::string, 256> glyphs;
   for (int b = 0; b < 256; ++b) {
@@ -397,6 +398,7 @@ void TerminalBackend::Draw() {
 std::vector<InputEvent> TerminalBackend::ReadInput(int timeoutMs) {
   std::vector<InputEvent> events;
   if (closed_) return events;
+  if (!decoder_) decoder_ = std::make_unique<KeyDecoder>(keyRows_, escapeDelayMs_, utf8_);
   const int64_t start = NowMs();
   for (;;) {
     for (InputEvent& e : decoder_->Take()) events.push_back(e);

@@ -105,6 +105,8 @@ class TerminalBackend : public Backend {
   int columns_ = ScreenColumns;
   int rows_ = ScreenRows;
   std::unique_ptr<KeyDecoder> decoder_;
+  std::vector<KeySequence> keyRows_;  // from terminfo, for the decoder
+  int escapeDelayMs_ = 0;
   std::vector<Undo> undo_;
   std::unique_ptr<CellWriter> writer_;
   Screen::CellArray lastCells_{};  // the last screen presented, pointer drawn in
