@@ -19,9 +19,9 @@ CellLook BlankVisible(const CellLook& look) {
   return shown;
 }
 
-int LookCode(const CellLook& look) {
-  return (look.foreground + 1) | (look.background + 1) << 5 | look.bold << 10 | look.blink << 11 |
-         look.reverse << 12;
+uint32_t LookCode(const CellLook& look) {
+  return static_cast<uint32_t>((look.foreground + 1) | (look.background + 1) << 5 | look.bold << 10 |
+                               look.blink << 11 | look.reverse << 12);
 }
 
 int Repeated(const std::string& code, int n) {
@@ -34,36 +34,37 @@ void AppendRepeated(std::string& out, const std::string& code, int n) {
   for (int i = 0; i < n; ++i) out += code;
 }
 
+// For each index, the first index with the same key.
+std::array<uint8_t, 256> FirstOfEqual(const std::array<uint32_t, 256>& keys) {
+  std::array<std::pair<uint32_t, int>, 256> sorted;
+  for (int i = 0; i < 256; ++i) sorted[i] = {keys[i], i};
+  std::sort(sorted.begin(), sorted.end());
+  std::array<uint8_t, 256> first{};
+  for (int i = 0; i < 256; ++i)
+    first[sorted[i].second] = static_cast<uint8_t>(
+        i > 0 && sorted[i].first == sorted[i - 1].first ? first[sorted[i - 1].second] : sorted[i].second);
+  return first;
+}
+
 }  // namespace
 
 CellWriter::CellWriter(TerminalCodes codes, Palette palette, const std::array<std::string, 256>& glyphs)
     : codes_(std::move(codes)), palette_(palette), glyphs_(glyphs) {
-  // Bytes that show the same glyph share the id of the first of them.
-  std::array<std::pair<uint32_t, int>, 256> byGlyph;
+  // Bytes that show the same glyph share an id, the first of them; so do
+  // attributes of the same look.
+  std::array<uint32_t, 256> glyphKeys, lookKeys, blankKeys;
   for (int b = 0; b < 256; ++b) {
-    uint32_t packed = 0;
-    std::memcpy(&packed, glyphs_[b].data(), std::min<size_t>(glyphs_[b].size(), 4));
-    byGlyph[b] = {packed, b};
+    glyphKeys[b] = 0;
+    std::memcpy(&glyphKeys[b], glyphs_[b].data(), std::min<size_t>(glyphs_[b].size(), 4));
     blankGlyph_[b] = glyphs_[b] == " ";
+    looks_[b] = LookOf(static_cast<uint8_t>(b), palette_);
+    blankLooks_[b] = BlankVisible(looks_[b]);
+    lookKeys[b] = LookCode(looks_[b]);
+    blankKeys[b] = LookCode(blankLooks_[b]);
   }
-  std::sort(byGlyph.begin(), byGlyph.end());
-  for (int i = 0; i < 256; ++i)
-    glyphId_[byGlyph[i].second] = static_cast<uint8_t>(
-        i > 0 && byGlyph[i].first == byGlyph[i - 1].first ? glyphId_[byGlyph[i - 1].second] : byGlyph[i].second);
-  // Likewise attributes of the same look.
-  std::array<int16_t, 1 << 13> firstOfLook, firstOfBlank;
-  firstOfLook.fill(-1);
-  firstOfBlank.fill(-1);
-  for (int a = 0; a < 256; ++a) {
-    looks_[a] = LookOf(static_cast<uint8_t>(a), palette_);
-    blankLooks_[a] = BlankVisible(looks_[a]);
-    int16_t& look = firstOfLook[LookCode(looks_[a])];
-    int16_t& blank = firstOfBlank[LookCode(blankLooks_[a])];
-    if (look < 0) look = static_cast<int16_t>(a);
-    if (blank < 0) blank = static_cast<int16_t>(a);
-    lookId_[a] = static_cast<uint8_t>(look);
-    blankLookId_[a] = static_cast<uint8_t>(blank);
-  }
+  glyphId_ = FirstOfEqual(glyphKeys);
+  lookId_ = FirstOfEqual(lookKeys);
+  blankLookId_ = FirstOfEqual(blankKeys);
 }
 
 void CellWriter::SetTerminalSize(int columns, int rows) {
