@@ -226,11 +226,11 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
 
   const char* noColor = std::getenv("NO_COLOR");
   bool mono = options_.mono || (noColor != nullptr && *noColor != '\0') || !has_colors();
-  if (!mono && start_color() != OK) mono = true;
-  // ncurses' own first refresh clears the screen; in the terminal's own
-  // colours that is one sequence, not a screen of blanks.
-  if (!mono) use_default_colors();
-  palette_ = mono ? Palette::Mono : (COLORS >= 16 ? Palette::Sixteen : Palette::Eight);
+  // Colours are sent by the cell writer; ncurses does none, so its own
+  // clearing stays one sequence and it sets up no colour pairs.
+  const int colours = mono ? 0 : std::max(tigetnum("colors"), 0);
+  if (colours < 8) mono = true;
+  palette_ = mono ? Palette::Mono : (colours >= 16 ? Palette::Sixteen : Palette::Eight);
 
   std::string term = termName ? termName : (std::getenv("TERM") ? std::getenv("TERM") : "");
   bool reportsMouse = !Capability("kmous").empty();
@@ -256,7 +256,7 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
   }
   // Cells go out through our own writer, from terminfo's strings: ncurses'
   // updates send colours as two sequences and reset the look at their end.
-  writer_ = std::make_unique<CellWriter>(ReadTerminalCodes(outFd, mono ? 0 : COLORS), palette_, glyphs);
+  writer_ = std::make_unique<CellWriter>(ReadTerminalCodes(outFd, mono ? 0 : colours), palette_, glyphs);
 
   // ncurses has switched to the alternate screen and raw mode by now.
   std::string undoBytes = Capability("rmcup") + Capability("cnorm") + Capability("sgr0");
