@@ -34,15 +34,19 @@ void AppendRepeated(std::string& out, const std::string& code, int n) {
   for (int i = 0; i < n; ++i) out += code;
 }
 
-// For each index, the first index with the same key.
+// For each index, the first index with the same key (a small open hash:
+// there are at most 256 keys).
 std::array<uint8_t, 256> FirstOfEqual(const std::array<uint32_t, 256>& keys) {
-  std::array<std::pair<uint32_t, int>, 256> sorted;
-  for (int i = 0; i < 256; ++i) sorted[i] = {keys[i], i};
-  std::sort(sorted.begin(), sorted.end());
+  constexpr uint32_t Slots = 512;
+  std::array<int16_t, Slots> slot;
+  slot.fill(-1);
   std::array<uint8_t, 256> first{};
-  for (int i = 0; i < 256; ++i)
-    first[sorted[i].second] = static_cast<uint8_t>(
-        i > 0 && sorted[i].first == sorted[i - 1].first ? first[sorted[i - 1].second] : sorted[i].second);
+  for (int i = 0; i < 256; ++i) {
+    uint32_t at = (keys[i] * 2654435761u) >> 23;
+    while (slot[at] >= 0 && keys[slot[at]] != keys[i]) at = (at + 1) % Slots;
+    if (slot[at] < 0) slot[at] = static_cast<int16_t>(i);
+    first[i] = static_cast<uint8_t>(slot[at]);
+  }
   return first;
 }
 
