@@ -77,8 +77,14 @@ bool ResolveNoCase(const fs::path& root, const std::vector<std::string>& compone
   // Names are nearly always spelled as on the host: when the whole path, or
   // its directory, exists as given, every name above is the host's own and
   // one look settles them, instead of one per component.
-  fs::path exact = root;
-  for (const std::string& part : components) exact /= part;
+  // Put together as text: appending to a path splits it anew each time.
+  auto join = [](std::string& path, const std::string& name) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+  };
+  std::string exactText = root.native();
+  for (const std::string& part : components) join(exactText, part);
+  fs::path exact(std::move(exactText));
   struct stat st;
   size_t known = 0;
   bool onlyLastMissing = false;
@@ -96,9 +102,9 @@ bool ResolveNoCase(const fs::path& root, const std::vector<std::string>& compone
     if (realNames) *realNames = components;
     return true;
   }
-  host = root;
+  std::string hostText = root.native();
   for (size_t i = 0; i < known; ++i) {
-    host /= components[i];
+    join(hostText, components[i]);
     if (realNames) realNames->push_back(components[i]);
   }
   bool found = true;
@@ -106,15 +112,16 @@ bool ResolveNoCase(const fs::path& root, const std::vector<std::string>& compone
     std::string name = components[i];
     if (found) {
       // The last name was just looked for as given; only the listing is left.
-      bool lookedFor = onlyLastMissing;
-      if (auto real = lookedFor ? ScanNoCase(host, name) : FindNameNoCase(host, name))
+      fs::path dir(hostText);
+      if (auto real = onlyLastMissing ? ScanNoCase(dir, name) : FindNameNoCase(dir, name))
         name = *real;
       else
         found = false;
     }
-    host /= name;
+    join(hostText, name);
     if (realNames) realNames->push_back(name);
   }
+  host = fs::path(std::move(hostText));
   return found;
 }
 
