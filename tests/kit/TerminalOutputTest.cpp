@@ -186,6 +186,7 @@ const TermCase Terms[] = {
     {"linux", true, kit::Palette::Eight, false},
     {"xterm", true, kit::Palette::Eight, false},
     {"xterm-256color", true, kit::Palette::Mono, true},
+    {"vt100", false, kit::Palette::Mono, false},  // no colours, no HPA or ECH, padding
 };
 
 // A backend on a given terminal type writing into a file, and the bytes of each Present.
