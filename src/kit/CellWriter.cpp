@@ -342,7 +342,7 @@ void CellWriter::WriteCell(int row, int col, std::string& out) {
 }
 
 // At a changed blank: erases the run of blanks it starts when that is
-// shorter than writing it; gives the column to go on from, or col itself.
+// shorter than writing it out; true when it did.
 bool CellWriter::EraseRun(int row, int col, std::string& out) {
   const int base = row * ScreenColumns;
   const Cell cell = (*wanted_)[base + col];
@@ -364,7 +364,7 @@ bool CellWriter::EraseRun(int row, int col, std::string& out) {
   int best = writing;
   // EL would reach past column 80 on a wider terminal: only where it
   // leaves the terminal's own blank there anyway.
-  bool elReachesOnlyUs = columns_ == ScreenColumns || EraseKey(cell.attr) == DefaultBlank || palette_ == Palette::Mono;
+  bool elReachesOnlyUs = columns_ == ScreenColumns || palette_ == Palette::Mono;
   if (!codes_.el.empty() && end == ScreenColumns && elReachesOnlyUs && sgr + Length(codes_.el) < best) {
     best = sgr + Length(codes_.el);
     way = El;
