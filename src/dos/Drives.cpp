@@ -134,7 +134,9 @@ bool Drives::AutoMapFor(std::string_view dosPath) {
     fs::path host;
     std::error_code ec;
     if (ResolveNoCase(ancestor, parts, host) && fs::exists(host, ec)) {
-      Map(static_cast<char>('A' + index), ancestor);
+      // An ancestor of the start is as clean as the start: no second look.
+      map_[index] = ancestor;
+      cwd_[index] = "\\";
       return true;
     }
     if (!ancestor.has_relative_path()) return false;

@@ -186,7 +186,7 @@ TextFile::~TextFile() {
 
 int TextFile::OpenRead(const Drives& drives, std::string_view dosName) {
   if (IsOpen()) Close();
-  buffer_.clear();
+  filled_ = 0;
   pos_ = 0;
   ended_ = false;
   writing_ = false;
@@ -228,19 +228,21 @@ int TextFile::OpenAppend(const Drives& drives, std::string_view dosName) {
 
 int TextFile::Fill() {
   if (ended_ || readError_) return readError_;
-  buffer_.resize(TextChunk);
+  // Left uninitialised: a short file touches a page of it, not 64 KB.
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(TextChunk);
   size_t got = 0;
-  int error = file_.Read(buffer_.data(), buffer_.size(), &got);
-  buffer_.resize(got);
+  int error = file_.Read(buffer_.get(), TextChunk, &got);
+  filled_ = got;
   pos_ = 0;
   if (error) {
     readError_ = error;
     ended_ = true;
     return error;
   }
-  if (got == 0) ended_ = true;
-  if (const void* mark = std::memchr(buffer_.data(), CtrlZ, buffer_.size())) {
-    buffer_.resize(static_cast<size_t>(static_cast<const uint8_t*>(mark) - buffer_.data()));
+  // Read stops short only at the end: no second read to learn it.
+  if (got < TextChunk) ended_ = true;
+  if (const void* mark = std::memchr(buffer_.get(), CtrlZ, filled_)) {
+    filled_ = static_cast<size_t>(static_cast<const uint8_t*>(mark) - buffer_.get());
     ended_ = true;
   }
   return Ok;
@@ -248,7 +250,7 @@ int TextFile::Fill() {
 
 bool TextFile::Eof() {
   if (writing_ || !IsOpen()) return true;
-  while (pos_ >= buffer_.size()) {
+  while (pos_ >= filled_) {
     if (readError_) return false;  // the next ReadLine reports it
     if (ended_) return true;
     Fill();
@@ -265,7 +267,7 @@ int TextFile::ReadLine(std::string& line, size_t maxLength) {
   size_t keep = maxLength + 1, total = 0;
   bool lastWasCr = false;
   for (;;) {
-    if (pos_ >= buffer_.size()) {
+    if (pos_ >= filled_) {
       if (readError_) {
         int error = readError_;
         readError_ = Ok;
@@ -275,8 +277,8 @@ int TextFile::ReadLine(std::string& line, size_t maxLength) {
       Fill();
       continue;
     }
-    const uint8_t* start = buffer_.data() + pos_;
-    size_t available = buffer_.size() - pos_;
+    const uint8_t* start = buffer_.get() + pos_;
+    size_t available = filled_ - pos_;
     const void* lf = std::memchr(start, '\n', available);
     size_t take = lf ? static_cast<size_t>(static_cast<const uint8_t*>(lf) - start) : available;
     if (take > 0) lastWasCr = start[take - 1] == '\r';
@@ -317,7 +319,7 @@ int TextFile::Close() {
   pending_.clear();
   int closeError = file_.Close();
   writing_ = false;
-  buffer_.clear();
+  filled_ = 0;
   pos_ = 0;
   return error ? error : closeError;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -92,7 +93,8 @@ class TextFile {
  private:
   int Fill();
   File file_;
-  std::vector<uint8_t> buffer_;
+  std::unique_ptr<uint8_t[]> buffer_;  // TextChunk bytes once reading starts
+  size_t filled_ = 0;
   size_t pos_ = 0;
   bool ended_ = false;  // physical end or Ctrl-Z seen
   int readError_ = 0;   // a failed read, reported by the next ReadLine

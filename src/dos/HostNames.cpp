@@ -1,5 +1,9 @@
 #include "dos/HostNames.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <system_error>
 
 #include "dos/AsciiCase.h"
@@ -52,37 +56,84 @@ bool RelativeComponents(const fs::path& outer, const fs::path& inner, std::vecto
   return true;
 }
 
-std::optional<std::string> FindNameNoCase(const fs::path& dir, std::string_view name) {
-  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
-  std::error_code ec;
-  if (fs::symlink_status(dir / std::string(name), ec).type() != fs::file_type::not_found && !ec)
-    return std::string(name);
+namespace {
+
+// The directory's own spelling of a name that is not there as given.
+std::optional<std::string> ScanNoCase(const fs::path& dir, std::string_view name) {
   std::optional<std::string> best;
   // Several spellings may match; the smallest in byte order wins, so the
   // choice does not depend on the order the directory lists them in.
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string found = it->path().filename().string();
-    if (EqualNoCase(found, name) && (!best || found < *best)) best = found;
+  DIR* listing = ::opendir(dir.c_str());
+  if (listing == nullptr) return best;
+  while (const dirent* entry = ::readdir(listing)) {
+    std::string_view found = entry->d_name;
+    if (found == "." || found == "..") continue;
+    if (EqualNoCase(found, name) && (!best || found < *best)) best = std::string(found);
   }
+  ::closedir(listing);
   return best;
+}
+
+}  // namespace
+
+std::optional<std::string> FindNameNoCase(const fs::path& dir, std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  struct stat st;
+  if (::lstat((dir / std::string(name)).c_str(), &st) == 0) return std::string(name);
+  return ScanNoCase(dir, name);
 }
 
 bool ResolveNoCase(const fs::path& root, const std::vector<std::string>& components, fs::path& host,
                    std::vector<std::string>* realNames) {
-  host = root;
-  bool found = true;
   if (realNames) realNames->clear();
-  for (const std::string& part : components) {
-    std::string name = part;
+  // Names are nearly always spelled as on the host: when the whole path, or
+  // its directory, exists as given, every name above is the host's own and
+  // one look settles them, instead of one per component.
+  // Put together as text: appending to a path splits it anew each time.
+  auto join = [](std::string& path, const std::string& name) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+  };
+  std::string exactText = root.native();
+  for (const std::string& part : components) join(exactText, part);
+  fs::path exact(std::move(exactText));
+  struct stat st;
+  size_t known = 0;
+  bool onlyLastMissing = false;
+  bool plain = std::all_of(components.begin(), components.end(),
+                           [](const std::string& part) { return !part.empty() && part.find('/') == std::string::npos; });
+  if (!plain) {
+  } else if (components.empty() || ::lstat(exact.c_str(), &st) == 0) {
+    known = components.size();
+  } else if (exact.has_parent_path() && ::stat(exact.parent_path().c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    known = components.size() - 1;
+    onlyLastMissing = true;
+  }
+  if (known == components.size()) {
+    host = std::move(exact);
+    if (realNames) *realNames = components;
+    return true;
+  }
+  std::string hostText = root.native();
+  for (size_t i = 0; i < known; ++i) {
+    join(hostText, components[i]);
+    if (realNames) realNames->push_back(components[i]);
+  }
+  bool found = true;
+  for (size_t i = known; i < components.size(); ++i) {
+    std::string name = components[i];
     if (found) {
-      if (auto real = FindNameNoCase(host, part))
+      // The last name was just looked for as given; only the listing is left.
+      fs::path dir(hostText);
+      if (auto real = onlyLastMissing ? ScanNoCase(dir, name) : FindNameNoCase(dir, name))
         name = *real;
       else
         found = false;
     }
-    host /= name;
+    join(hostText, name);
     if (realNames) realNames->push_back(name);
   }
+  host = fs::path(std::move(hostText));
   return found;
 }
 

@@ -30,6 +30,8 @@ class Backend {
   // afterwards everything is set up again and the next Present redraws all.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+  // Forgets what the terminal shows, so the next Present repaints it all.
+  virtual void RedrawAll() {}
 };
 
 }  // namespace kit

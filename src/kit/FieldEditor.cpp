@@ -147,6 +147,10 @@ class FieldRun {
           text_.clear();
           cursor_ = 0;
           return std::nullopt;
+        case ch::CtrlL:
+          kit_.Repaint();
+          first_ = firstKey;
+          return std::nullopt;
         default:
           // A key that does nothing leaves the first key still to come.
           if (key.ch < ' ' || !Type(key.ch, firstKey)) first_ = firstKey;

@@ -3,13 +3,13 @@
 //
 // Keys: Left, Right, Home, End, Ctrl+Left and Ctrl+Right (word by word),
 // Backspace, Del, Ins (insert, the default, or overwrite), Ctrl+Y clears
-// the field, Enter accepts, Esc cancels. Other control keys and extended
-// keys are ignored. With options.mouse and a mouse present: the right
-// button cancels as Esc; the left button inside the field puts the cursor
-// there, outside it accepts as Enter. Clicks made before the field opened
-// are dropped. The normal cursor shows at the edit position while editing;
-// afterwards the cursor gets back the shape it had, and the field shows
-// the resulting text from its start.
+// the field, Ctrl+L repaints the screen, Enter accepts, Esc cancels. Other
+// control keys and extended keys are ignored. With options.mouse and a
+// mouse present: the right button cancels as Esc; the left button inside
+// the field puts the cursor there, outside it accepts as Enter. Clicks
+// made before the field opened are dropped. The normal cursor shows at the
+// edit position while editing; afterwards the cursor gets back the shape
+// it had, and the field shows the resulting text from its start.
 #pragma once
 
 #include <cstdint>

@@ -24,7 +24,7 @@ constexpr uint8_t AltA = 30, AltS = 31, AltD = 32, AltF = 33, AltG = 34, AltH = 
                   AltK = 37, AltL = 38;
 constexpr uint8_t AltZ = 44, AltX = 45, AltC = 46, AltV = 47, AltB = 48, AltN = 49, AltM = 50;
 constexpr uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66,
-                  F9 = 67, F10 = 68;
+                  F9 = 67, F10 = 68, F11 = 133, F12 = 134;
 constexpr uint8_t Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
                   PgDn = 81, Ins = 82, Del = 83;
 constexpr uint8_t AltF1 = 104, AltF2 = 105, AltF3 = 106, AltF4 = 107, AltF5 = 108, AltF6 = 109,
@@ -34,8 +34,14 @@ constexpr uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118
 }  // namespace scan
 
 namespace ch {
-constexpr uint8_t Backspace = 8, Tab = 9, Enter = 13, Esc = 27, CtrlQ = 17;
+constexpr uint8_t Backspace = 8, Tab = 9, CtrlL = 12, Enter = 13, Esc = 27, CtrlQ = 17;
 }
+
+// The kit's own key: it repaints the whole terminal from the screen model
+// wherever Kestrel is, and never reaches the program. Ctrl-L repaints too,
+// but only where it has no other use: in pull-down menus, in fields and in
+// one-key questions that do not take it.
+constexpr Key RepaintKey = Ext(scan::F12);
 
 // The scan code of Alt plus a letter ('A'..'Z', either case), 0 if none.
 uint8_t AltLetterScan(char letter);

@@ -12,6 +12,11 @@ void Kit::Present() {
   lastPresent_ = std::chrono::steady_clock::now();
 }
 
+void Kit::Repaint() {
+  backend.RedrawAll();
+  Present();
+}
+
 void Kit::Refresh() {
   auto now = std::chrono::steady_clock::now();
   if (now - lastPresent_ >= std::chrono::milliseconds(30)) Present();
@@ -20,6 +25,10 @@ void Kit::Refresh() {
 void Kit::Take(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
     if (const Key* key = std::get_if<Key>(&event)) {
+      if (*key == RepaintKey) {
+        Repaint();
+        continue;
+      }
       keys_.push_back(key->ch);
       if (key->ch == 0) keys_.push_back(key->scan);
     } else if (const MouseReport* report = std::get_if<MouseReport>(&event)) {

@@ -43,6 +43,9 @@ class Kit {
   // at most every 30 ms.
   void Present();
   void Refresh();
+  // Clears the terminal and sends every cell again, for a garbled screen.
+  // RepaintKey (F12) does this wherever a key is read and is not delivered.
+  void Repaint();
 
  private:
   void Pump(int timeoutMs);

@@ -168,6 +168,10 @@ std::optional<MenuResult> PullDownMenu::HandleKey(Kit& kit, Key key) {
     int code = Selectable(top.level, top.current) ? level.items[top.current].code : 0;
     return MenuResult{code, key};
   }
+  if (key == Char(ch::CtrlL)) {
+    kit.Repaint();
+    return std::nullopt;
+  }
   if (key == Char(ch::Esc)) {
     if (open_.size() == 1) return MenuResult{0, key};
     CloseTopLevel(kit);

@@ -11,7 +11,8 @@
 // highlighted letter (either case) chooses its item; when several items of
 // the level share the letter, it moves to the next of them instead. Esc
 // closes one level; at the root it ends the menu with code 0. The ending
-// keys end the menu from any level with the code of the highlighted item.
+// keys end the menu from any level with the code of the highlighted item;
+// Ctrl+L, unless it is one of them, repaints the screen.
 //
 // Mouse (when `mouse` is set and a mouse is present): pressing the left
 // button on an item highlights it and opens its submenu; releasing it on a

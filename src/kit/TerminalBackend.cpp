@@ -22,9 +22,9 @@
 #include <cwchar>
 #include <stdexcept>
 
+#include "kit/CellWriter.h"
 #include "kit/Cp437.h"
 #include "kit/FinalScreen.h"
-#include "kit/ScreenDiff.h"
 
 namespace kit {
 
@@ -68,6 +68,7 @@ struct sigaction previousFatal[std::size(FatalSignals)];
 constexpr int StopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 struct sigaction previousStop[std::size(StopSignals)];
 struct sigaction previousWinch;
+struct sigaction previousCont;
 
 void UnwindForSignal() {
   while (emergency.depth > 0) {
@@ -87,15 +88,21 @@ void OnFatalSignal(int sig) {
   raise(sig);
 }
 
-void OnResizeSignal(int) {
+void Wake(char why) {
   int saved = errno;
   if (emergency.wakeWrite >= 0) {
-    char byte = 'w';
-    ssize_t ignored = write(emergency.wakeWrite, &byte, 1);
+    ssize_t ignored = write(emergency.wakeWrite, &why, 1);
     (void)ignored;
   }
   errno = saved;
 }
+
+constexpr char Resized = 'w';
+constexpr char Continued = 'c';
+void OnResizeSignal(int) { Wake(Resized); }
+// After a stop from outside the shell may have changed the tty modes and
+// written over the screen.
+void OnContinueSignal(int) { Wake(Continued); }
 
 void InstallSignals() {
   if (emergency.wakeRead < 0) {
@@ -122,12 +129,16 @@ void InstallSignals() {
   sigemptyset(&winch.sa_mask);
   winch.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &winch, &previousWinch);
+  struct sigaction cont = winch;
+  cont.sa_handler = OnContinueSignal;
+  sigaction(SIGCONT, &cont, &previousCont);
 }
 
 void RestoreSignals() {
   for (size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &previousFatal[i], nullptr);
   for (size_t i = 0; i < std::size(StopSignals); ++i) sigaction(StopSignals[i], &previousStop[i], nullptr);
   sigaction(SIGWINCH, &previousWinch, nullptr);
+  sigaction(SIGCONT, &previousCont, nullptr);
 }
 
 int64_t NowMs() {
@@ -215,12 +226,11 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
 
   const char* noColor = std::getenv("NO_COLOR");
   bool mono = options_.mono || (noColor != nullptr && *noColor != '\0') || !has_colors();
-  if (!mono && start_color() != OK) mono = true;
-  // Pair 0, which ncurses returns to after every update and clears with, is
-  // the terminal's own colours: clearing is then one sequence, and every
-  // cell of the screen names its pair anyway.
-  if (!mono) use_default_colors();
-  palette_ = mono ? Palette::Mono : (COLORS >= 16 ? Palette::Sixteen : Palette::Eight);
+  // Colours are sent by the cell writer; ncurses does none, so its own
+  // clearing stays one sequence and it sets up no colour pairs.
+  const int colours = mono ? 0 : std::max(tigetnum("colors"), 0);
+  if (colours < 8) mono = true;
+  palette_ = mono ? Palette::Mono : (colours >= 16 ? Palette::Sixteen : Palette::Eight);
 
   std::string term = termName ? termName : (std::getenv("TERM") ? std::getenv("TERM") : "");
   bool reportsMouse = !Capability("kmous").empty();
@@ -228,20 +238,25 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
     if (term.find(family) != std::string::npos) reportsMouse = true;
   hasMouse_ = !options_.noMouse && reportsMouse;
 
-  auto rows = TerminfoKeySequences([](const char* name) -> const char* {
+  // The decoder is built at the first read of input, after the first frame.
+  keyRows_ = TerminfoKeySequences([](const char* name) -> const char* {
     const char* value = tigetstr(name);
     return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
   });
-  decoder_ = std::make_unique<KeyDecoder>(rows, EscapeDelayFrom(std::getenv("ESCDELAY")), utf8_);
+  escapeDelayMs_ = EscapeDelayFrom(std::getenv("ESCDELAY"));
 
+  std::array<std::string, 256> glyphs;
   for (int b = 0; b < 256; ++b) {
-    wchar_t glyph = static_cast<wchar_t>(AsciiLookalike(static_cast<uint8_t>(b)));
+    char32_t glyph = static_cast<char32_t>(AsciiLookalike(static_cast<uint8_t>(b)));
     if (utf8_) {
-      wchar_t wide = static_cast<wchar_t>(Cp437ToUnicode(static_cast<uint8_t>(b)));
-      if (wcwidth(wide) == 1) glyph = wide;  // a wide or unknown glyph would shift the row
+      char32_t wide = Cp437ToUnicode(static_cast<uint8_t>(b));
+      if (wcwidth(static_cast<wchar_t>(wide)) == 1) glyph = wide;  // a wide or unknown glyph would shift the row
     }
-    glyphs_[b] = glyph;
+    AppendUtf8(glyphs[b], glyph);
   }
+  // Cells go out through our own writer, from terminfo's strings: ncurses'
+  // updates send colours as two sequences and reset the look at their end.
+  writer_ = std::make_unique<CellWriter>(ReadTerminalCodes(outFd, mono ? 0 : colours), palette_, glyphs);
 
   // ncurses has switched to the alternate screen and raw mode by now.
   std::string undoBytes = Capability("rmcup") + Capability("cnorm") + Capability("sgr0");
@@ -258,8 +273,7 @@ void TerminalBackend::EnterModes() {
     WriteAll(fileno(output_), MouseOnBytes);
     PushUndo(MouseOffBytes, false, &TerminalBackend::MouseOff);
   }
-  shownValid_ = false;
-  cursorKnown_ = false;
+  writer_->Forget();
 }
 
 void TerminalBackend::PushUndo(std::string bytes, bool restoresTermios, void (TerminalBackend::*orderly)()) {
@@ -284,6 +298,7 @@ void TerminalBackend::LeaveModes() {
 }
 
 void TerminalBackend::EndCurses() {
+  LeaveScreen();
   def_prog_mode();
   endwin();
 }
@@ -314,27 +329,20 @@ void TerminalBackend::ReadSize() {
   }
   columns_ = COLS;
   rows_ = LINES;
+  writer_->SetTerminalSize(columns_, rows_);
 }
 
 void TerminalBackend::DrawNotice() {
-  erase();
   std::string notice = "Kestrel needs a terminal of at least 80 x 25 (this one is " +
                        std::to_string(columns_) + " x " + std::to_string(rows_) + ").";
-  // Wrapped at the terminal's width, so a narrow one shows all of it.
-  int width = std::max(columns_, 1);
-  for (int row = 0; row < rows_ && static_cast<size_t>(row) * width < notice.size(); ++row)
-    mvaddnstr(row, 0, notice.c_str() + static_cast<size_t>(row) * width, width);
-  curs_set(0);
-  cursorKnown_ = false;
-  refresh();
+  std::string out;
+  writer_->Notice(notice, out);
+  Send(out);
 }
 
 void TerminalBackend::RedrawAll() {
   if (suspended_ || closed_) return;
-  erase();
-  clearok(curscr, TRUE);
-  shownValid_ = false;
-  cursorKnown_ = false;
+  writer_->Forget();
 }
 
 void TerminalBackend::HandleResize(std::vector<InputEvent>& events) {
@@ -345,28 +353,24 @@ void TerminalBackend::HandleResize(std::vector<InputEvent>& events) {
   events.push_back(ResizeEvent{});
 }
 
-int TerminalBackend::PairOf(int foreground, int background) {
-  int& cached = pairs_[foreground * 16 + background];
-  if (cached == 0) {
-    int pair = alloc_pair(foreground, background);
-    cached = pair < 0 ? 1 : pair + 1;
-  }
-  return cached - 1;
+// Back from a stop: the modes as Kestrel set them, its screen drawn anew.
+void TerminalBackend::ReclaimAfterStop() {
+  reset_prog_mode();
+  std::string modes = Capability("smcup");
+  if (hasMouse_) modes += MouseOnBytes;
+  Send(modes);
 }
 
-void TerminalBackend::PutCell(int index, Cell cell) {
-  CellLook look = LookOf(cell.attr, palette_);
-  attr_t attrs = A_NORMAL;
-  if (look.bold) attrs |= A_BOLD;
-  if (look.reverse) attrs |= A_REVERSE;
-  if (look.blink) attrs |= A_BLINK;
-  int pair = palette_ == Palette::Mono ? 0 : PairOf(look.foreground, look.background);
-  wchar_t text[2] = {glyphs_[cell.ch], L'\0'};
-  cchar_t cc;
-  setcchar(&cc, text, attrs, 0, &pair);
-  // The bottom-right cell reports an error (the cursor cannot move on)
-  // but is drawn all the same.
-  mvwadd_wch(stdscr, index / ScreenColumns, index % ScreenColumns, &cc);
+void TerminalBackend::Send(const std::string& bytes) {
+  if (bytes.empty()) return;
+  std::fflush(output_);  // whatever ncurses still holds goes first
+  WriteAll(fileno(output_), bytes);
+}
+
+void TerminalBackend::LeaveScreen() {
+  std::string out;
+  writer_->Leave(out);
+  Send(out);
 }
 
 void TerminalBackend::Present(const Screen& screen, const Mouse& mouse) {
@@ -386,36 +390,15 @@ void TerminalBackend::Present(const Screen& screen, const Mouse& mouse) {
 
 void TerminalBackend::Draw() {
   if (columns_ < ScreenColumns || rows_ < ScreenRows) return;  // the notice stays
-  bool dirty = false;
-  for (int i : ChangedCells(shownValid_ ? &shown_ : nullptr, lastCells_)) {
-    PutCell(i, lastCells_[i]);
-    dirty = true;
-  }
-  shown_ = lastCells_;
-  shownValid_ = true;
-  if (!cursorKnown_ || lastCursorVisible_ != cursorVisible_) {
-    curs_set(lastCursorVisible_ ? 1 : 0);
-    // A hidden cursor is left where output ends: no moves back and forth.
-    leaveok(stdscr, lastCursorVisible_ ? FALSE : TRUE);
-    cursorVisible_ = lastCursorVisible_;
-    dirty = true;
-  }
-  if (cursorVisible_) {
-    if (!cursorKnown_ || lastCursorCol_ != cursorCol_ || lastCursorRow_ != cursorRow_) dirty = true;
-    cursorCol_ = lastCursorCol_;
-    cursorRow_ = lastCursorRow_;
-    wmove(stdscr, cursorRow_ - 1, cursorCol_ - 1);
-  }
-  cursorKnown_ = true;
-  if (dirty) {
-    wnoutrefresh(stdscr);
-    doupdate();
-  }
+  std::string out;
+  writer_->Update(lastCells_, lastCursorCol_, lastCursorRow_, lastCursorVisible_, out);
+  Send(out);
 }
 
 std::vector<InputEvent> TerminalBackend::ReadInput(int timeoutMs) {
   std::vector<InputEvent> events;
   if (closed_) return events;
+  if (!decoder_) decoder_ = std::make_unique<KeyDecoder>(keyRows_, escapeDelayMs_, utf8_);
   const int64_t start = NowMs();
   for (;;) {
     for (InputEvent& e : decoder_->Take()) events.push_back(e);
@@ -433,9 +416,13 @@ std::vector<InputEvent> TerminalBackend::ReadInput(int timeoutMs) {
     now = NowMs();
     if (ready > 0 && (fds[1].revents & POLLIN)) {
       char buf[64];
-      while (read(emergency.wakeRead, buf, sizeof buf) > 0) {
+      bool continued = false;
+      for (ssize_t n; (n = read(emergency.wakeRead, buf, sizeof buf)) > 0;)
+        continued = continued || std::memchr(buf, Continued, static_cast<size_t>(n)) != nullptr;
+      if (!suspended_) {
+        if (continued) ReclaimAfterStop();
+        HandleResize(events);
       }
-      if (!suspended_) HandleResize(events);
     }
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
       char buf[1024];

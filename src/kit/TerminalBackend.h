@@ -8,10 +8,13 @@
 // signals (SIGHUP, SIGTERM, SIGSEGV, SIGABRT, SIGBUS, SIGFPE) unwind in
 // reverse order; a signal then takes its default course.
 //
-// Output goes out only for cells that changed since the last Present. A
-// terminal larger than 80 x 25 shows the screen at its top-left corner; a
-// smaller one shows a notice until it is resized. A resize redraws all and
-// is reported as a ResizeEvent.
+// Output goes out only for cells that look different from what the
+// terminal shows, in the fewest bytes the cell writer finds (CellWriter.h);
+// ncurses serves for terminfo and the terminal's set-up. A terminal larger
+// than 80 x 25 shows the screen at its top-left corner; a smaller one shows
+// a notice until it is resized. A resize, and a continue after a stop
+// (SIGCONT, which also sets the modes again), redraw all and are reported
+// as a ResizeEvent.
 #pragma once
 
 #include <array>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "kit/Backend.h"
+#include "kit/CellWriter.h"
 #include "kit/KeyDecoder.h"
 #include "kit/TerminalLook.h"
 
@@ -60,9 +64,9 @@ class TerminalBackend : public Backend {
   void Suspend() override;
   void Resume() override;
 
-  // Forgets what the terminal shows: the next Present sends every cell
-  // (after a resize, or when the terminal's content is in doubt).
-  void RedrawAll();
+  // Forgets what the terminal shows: the next Present clears it and sends
+  // every cell (after a resize, or when the terminal's content is in doubt).
+  void RedrawAll() override;
 
   bool Utf8() const { return utf8_; }
   Palette GetPalette() const { return palette_; }
@@ -79,9 +83,10 @@ class TerminalBackend : public Backend {
   void ReadSize();
   void DrawNotice();
   void Draw();
-  void PutCell(int index, Cell cell);
-  int PairOf(int foreground, int background);
+  void Send(const std::string& bytes);
+  void LeaveScreen();
   void HandleResize(std::vector<InputEvent>& events);
+  void ReclaimAfterStop();
 
   TerminalOptions options_;
   int ttyFd_ = -1;          // what we read and write; -1 when not ours
@@ -100,20 +105,15 @@ class TerminalBackend : public Backend {
   int columns_ = ScreenColumns;
   int rows_ = ScreenRows;
   std::unique_ptr<KeyDecoder> decoder_;
+  std::vector<KeySequence> keyRows_;  // from terminfo, for the decoder
+  int escapeDelayMs_ = 0;
   std::vector<Undo> undo_;
-  std::array<wchar_t, 256> glyphs_{};
-  std::array<int, 16 * 16> pairs_{};
+  std::unique_ptr<CellWriter> writer_;
   Screen::CellArray lastCells_{};  // the last screen presented, pointer drawn in
   int lastCursorCol_ = 1;
   int lastCursorRow_ = 1;
   bool lastCursorVisible_ = false;
   bool haveLast_ = false;
-  Screen::CellArray shown_{};  // what the terminal shows
-  bool shownValid_ = false;
-  bool cursorVisible_ = true;
-  bool cursorKnown_ = false;
-  int cursorCol_ = 0;
-  int cursorRow_ = 0;
 };
 
 }  // namespace kit

@@ -41,6 +41,7 @@ char AskChoice(kit::Kit& kit, int x, int y, std::string_view question, std::stri
       answer = static_cast<char>(key.ch);
       break;
     }
+    if (key == kit::Char(kit::ch::CtrlL)) kit.Repaint();
   }
   kit.EraseTopWindow();
   ShowMouse(kit);

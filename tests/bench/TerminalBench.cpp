@@ -1,4 +1,4 @@
-// What the terminal backend sends to a terminal: ncurses writes into a
+// What the terminal backend sends to a terminal: it writes into a
 // file, and the counters give the bytes per flush. Aims: nothing for a
 // flush without change, under 40 bytes for one cell, under 300 for a
 // highlight bar moving one row, under 12 KB for a full redraw.

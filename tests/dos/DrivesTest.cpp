@@ -41,6 +41,38 @@ TEST(Drives, ComponentsAreFoundWithoutRegardToCase) {
   EXPECT_EQ(drives.ToHost("Q:\\BBS", host), dos::InvalidDrive);
 }
 
+// Names spelled as on the host are settled with one look at the whole path
+// (or its directory); the answers must stay those of a walk name by name.
+TEST(Drives, NamesResolveAlikeThroughLinksFilesAndSeveralSpellings) {
+  TempTree tree;
+  tree.File("bbs/Menu/Top.mnu", "x");
+  tree.File("bbs/MENU/Other.mnu", "x");
+  tree.File("bbs/plain.txt", "x");
+  fs::create_symlink(tree / "bbs/nowhere", tree / "bbs/Gone");
+  fs::create_directory_symlink(tree / "bbs/Menu", tree / "bbs/ToMenu");
+  dos::Drives drives;
+  drives.Map('C', tree.Root());
+  struct Case {
+    const char* dos;
+    const char* host;
+  } cases[] = {
+      {"C:\\bbs\\Menu\\Top.mnu", "bbs/Menu/Top.mnu"},        // all as on the host
+      {"C:\\bbs\\MENU\\OTHER.MNU", "bbs/MENU/Other.mnu"},    // only the last name differs
+      {"C:\\bbs\\menu\\TOP.MNU", "bbs/MENU/TOP.MNU"},        // the smaller spelling wins
+      {"C:\\BBS\\TOMENU\\top.mnu", "bbs/ToMenu/Top.mnu"},    // through a link
+      {"C:\\BBS\\GONE\\X.MNU", "bbs/Gone/X.MNU"},            // below a dangling link
+      {"C:\\BBS\\PLAIN.TXT\\X.MNU", "bbs/plain.txt/X.MNU"},  // below a file
+  };
+  for (const Case& c : cases) {
+    fs::path host;
+    ASSERT_EQ(drives.ToHost(c.dos, host), dos::Ok) << c.dos;
+    EXPECT_EQ(host, tree / c.host) << c.dos;
+  }
+  EXPECT_EQ(drives.ChangeDirectory("C:\\BBS\\TOMENU"), dos::Ok);
+  EXPECT_EQ(drives.CurrentDirectory(), "C:\\bbs\\ToMenu");
+  EXPECT_EQ(drives.ChangeDirectory("C:\\BBS\\GONE"), dos::PathNotFound);
+}
+
 TEST(Drives, EachDriveKeepsItsCurrentDirectory) {
   TempTree tree;
   tree.Dir("c/RA/TEXT");

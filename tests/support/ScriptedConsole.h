@@ -53,6 +53,7 @@ class ScriptedConsole : public kit::Backend {
   const kit::Screen& Shown() const { return shown_; }
   int presents = 0;
   int suspends = 0;
+  int redraws = 0;  // full repaints asked for
 
   // kit::Backend
   void Present(const kit::Screen& screen, const kit::Mouse& mouse) override;
@@ -61,6 +62,7 @@ class ScriptedConsole : public kit::Backend {
   bool Monochrome() const override { return mono; }
   void Suspend() override { ++suspends; }
   void Resume() override {}
+  void RedrawAll() override { ++redraws; }
 
  private:
   using Item = std::variant<kit::InputEvent, std::function<void()>>;
