@@ -31,12 +31,16 @@ struct Scenario {
   std::vector<kit::Key> before;  // keys that lead to where the key is measured
   kit::Key key;
   int repeats;
+  std::vector<kit::Key> after = {};  // keys back to where Alt-X quits
 };
 
+// Kestrel starts in the grid of TOP.MNU (nine entries and the empty row).
 const Scenario Scenarios[] = {
-    {"drop-down Down", {kit::Char(kit::ch::Enter)}, kit::Ext(kit::scan::Down), 20},
-    // The grid editor's Down and PgDn and opening the type picker belong
-    // here once the grid editor exists.
+    {"drop-down Down", {kit::Char(kit::ch::Esc), kit::Char(kit::ch::Enter)}, kit::Ext(kit::scan::Down), 20},
+    {"grid Down", {}, kit::Ext(kit::scan::Down), 9},
+    {"grid PgDn", {}, kit::Ext(kit::scan::PgDn), 1},
+    // The picker opens on the submenu of the entry's type: two levels to close.
+    {"type picker open", {}, kit::Char(kit::ch::Enter), 1, {kit::Char(kit::ch::Esc), kit::Char(kit::ch::Esc)}},
 };
 
 const char* const Terminals[] = {"xterm-256color", "tmux-256color", "linux"};
@@ -52,6 +56,7 @@ class PlayingBackend : public kit::Backend {
     terminal_ = std::make_unique<kit::TerminalBackend>(file_, input_, term, kit::TerminalOptions{});
     for (kit::Key key : scenario.before) keys_.push_back({key, false});
     for (int i = 0; i < scenario.repeats; ++i) keys_.push_back({scenario.key, true});
+    for (kit::Key key : scenario.after) keys_.push_back({key, false});
     keys_.push_back({kit::Ext(kit::scan::AltX), false});
     palette_ = terminal_->GetPalette();
   }
