@@ -201,7 +201,9 @@ TerminalBackend::~TerminalBackend() {
 }
 
 void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
-  setlocale(LC_ALL, "");
+  // Only the character set matters to the terminal; the other categories
+  // would each be loaded for nothing.
+  setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   const int outFd = fileno(output);
   emergency.fd = outFd;
