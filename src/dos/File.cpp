@@ -351,7 +351,8 @@ int ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<ui
   return file.Close();
 }
 
-int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes) {
+int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes,
+                   SaveFlush flush) {
   fs::path host;
   if (int error = drives.ToHost(dosName, host)) return error;
   std::error_code ec;
@@ -397,7 +398,7 @@ int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<con
   }
   if (::fchmod(fd, mode) != 0) return fail(ErrorFromErrno(errno, true));
   if (int error = WriteAll(fd, bytes.data(), bytes.size())) return fail(error);
-  if (::fsync(fd) != 0 && errno != EINVAL) return fail(ErrorFromErrno(errno, true));
+  if (flush == SaveFlush::Now && ::fsync(fd) != 0 && errno != EINVAL) return fail(ErrorFromErrno(errno, true));
   if (::close(fd) != 0) {
     int error = ErrorFromErrno(errno, true);
     ::unlink(name.data());
@@ -408,6 +409,7 @@ int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<con
     ::unlink(name.data());
     return error;
   }
+  if (flush == SaveFlush::Later) return Ok;
   // The new name itself lives in the directory; flush that too.
   int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
@@ -415,6 +417,22 @@ int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<con
     ::close(dirFd);
   }
   return Ok;
+}
+
+int FlushFiles(const Drives& drives, std::string_view dosPath) {
+  fs::path host;
+  if (int error = drives.ToHost(dosPath, host)) return error;
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return OpenError(errno, host, false);
+#ifdef __linux__
+  int result = ::syncfs(fd);
+#else
+  ::sync();
+  int result = 0;
+#endif
+  int error = result != 0 ? ErrorFromErrno(errno, true) : Ok;
+  ::close(fd);
+  return error;
 }
 
 int RenameFile(const Drives& drives, std::string_view fromDos, std::string_view toDos) {
