@@ -13,6 +13,7 @@
 #include "dos/Printer.h"
 #include "editor/GridView.h"
 #include "editor/MenuStack.h"
+#include "global/GlobalCommands.h"
 #include "kit/Kit.h"
 #include "kit/PullDownMenu.h"
 #include "menu/MenuRecord.h"
@@ -40,6 +41,7 @@ struct App {
   SecurityLevelTable levels;
   kit::PullDownMenu mainMenu;
   kit::PullDownMenu typePicker;
+  GlobalState global;  // the Global menu's patterns and wildcards
   HelpImageStore helpImages;  // readable once start-up has loaded them
 
   // Messages written just before Kestrel ends, repeated below the closing

@@ -4,13 +4,13 @@
 #include <unordered_map>
 
 #include "app/App.h"
+#include "app/GlobalCommands.h"
 #include "app/SecurityLevel.h"
 #include "app/Shell.h"
 #include "ui/Utilities.h"
 #include "config/SetupDialog.h"
 #include "editor/EditorCommands.h"
 #include "editor/GridDisplay.h"
-#include "global/GlobalCommands.h"
 #include "menu/MenuCommands.h"
 #include "print/PrinterDumps.h"
 #include "simulation/Simulation.h"
@@ -22,8 +22,8 @@ namespace {
 
 using Handler = std::function<void(App&)>;
 
-Handler Global(GlobalKind kind, int operation) {
-  return [kind, operation](App& app) { GlobalCommand(app, kind, operation); };
+Handler Global(CommandCode code) {
+  return [code](App& app) { RunGlobalCommand(app, code); };
 }
 
 const std::unordered_map<CommandCode, Handler>& DispatchTable() {
@@ -62,20 +62,20 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {39, RunAsciiEditor},
       {41, EditPromptLine},
       {42, EditPromptColours},
-      {2011, Global(GlobalKind::SearchReplace, 1)},
-      {2012, Global(GlobalKind::SearchReplace, 2)},
-      {2013, Global(GlobalKind::SearchReplace, 3)},
-      {2014, Global(GlobalKind::SearchReplace, 4)},
-      {2015, Global(GlobalKind::SearchReplace, 5)},
-      {2022, Global(GlobalKind::Add, 2)},
-      {2023, Global(GlobalKind::Add, 3)},
-      {20211, Global(GlobalKind::Add, 4)},
-      {20212, Global(GlobalKind::Add, 5)},
-      {2024, Global(GlobalKind::Add, 6)},
-      {2033, Global(GlobalKind::Delete, 3)},
-      {20311, Global(GlobalKind::Delete, 4)},
-      {20312, Global(GlobalKind::Delete, 5)},
-      {2034, Global(GlobalKind::Delete, 6)},
+      {globalcode::ReplaceSearch, Global(globalcode::ReplaceSearch)},
+      {globalcode::ReplaceWith, Global(globalcode::ReplaceWith)},
+      {globalcode::ReplaceGo, Global(globalcode::ReplaceGo)},
+      {globalcode::ReplaceWildcard, Global(globalcode::ReplaceWildcard)},
+      {globalcode::ReplaceClear, Global(globalcode::ReplaceClear)},
+      {globalcode::AddNew, Global(globalcode::AddNew)},
+      {globalcode::AddGo, Global(globalcode::AddGo)},
+      {globalcode::AddWildcard, Global(globalcode::AddWildcard)},
+      {globalcode::AddLocate, Global(globalcode::AddLocate)},
+      {globalcode::AddClear, Global(globalcode::AddClear)},
+      {globalcode::DeleteGo, Global(globalcode::DeleteGo)},
+      {globalcode::DeleteWildcard, Global(globalcode::DeleteWildcard)},
+      {globalcode::DeleteSearch, Global(globalcode::DeleteSearch)},
+      {globalcode::DeleteClear, Global(globalcode::DeleteClear)},
       {204, SwitchBackup},
       {205, SwitchManual},
       {51, PrintMenuTable},

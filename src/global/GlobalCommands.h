@@ -1,13 +1,73 @@
-// Search-and-replace, add and delete of entries over many menu files.
+// The Global menu's commands: for each of search-and-replace, add and
+// delete, the wildcard of the menus to walk, the patterns, clearing them
+// and Go, which runs the operation on the run screen.
 #pragma once
+
+#include <optional>
+#include <string>
+
+#include "global/EntryPattern.h"
+#include "global/GlobalColours.h"
+#include "global/GlobalOperation.h"
+#include "global/GlobalRun.h"
+
+namespace dos {
+class Drives;
+}
+namespace kit {
+class Kit;
+class PullDownMenu;
+}  // namespace kit
 
 namespace kestrel {
 
-struct App;
+// The command codes of the Global menu.
+namespace globalcode {
+constexpr int ReplaceWildcard = 2014, ReplaceSearch = 2011, ReplaceWith = 2012, ReplaceClear = 2015,
+              ReplaceGo = 2013;
+constexpr int AddWildcard = 20211, AddLocate = 20212, AddNew = 2022, AddClear = 2024, AddGo = 2023;
+constexpr int DeleteWildcard = 20311, DeleteSearch = 20312, DeleteClear = 2034, DeleteGo = 2033;
+}  // namespace globalcode
 
-enum class GlobalKind { SearchReplace, Add, Delete };
+// Kept for the whole run of Kestrel; a Go leaves it as it was.
+struct GlobalState {
+  EntryPattern replaceSearch, replaceWith;
+  EntryPattern addLocate, addNew;
+  EntryPattern deleteSearch;
+  std::string replaceWildcard, addWildcard, deleteWildcard;
+  GlobalColours colours = ColourGlobalColours;
+};
 
-void InitGlobalOperations(App& app);
-void GlobalCommand(App& app, GlobalKind kind, int operation);
+// Cleared patterns, the wildcards "*.MNU", the colours of the screen.
+void InitGlobalOperations(GlobalState& state, bool monochrome);
+
+enum class GlobalAction { Wildcard, EditFirst, EditSecond, Clear, Go };
+
+struct GlobalCommandRow {
+  int code;
+  GlobalOperation operation;
+  GlobalAction action;
+};
+
+// The row of a Global code; nothing for other codes.
+std::optional<GlobalCommandRow> FindGlobalCommand(int code);
+
+// An add needs a type and a hot key for its new entry; the others can
+// always go.
+bool ReadyToGo(const GlobalState& state, GlobalOperation operation);
+
+// What the commands work with.
+struct GlobalContext {
+  kit::Kit& kit;
+  const dos::Drives& drives;
+  kit::PullDownMenu& typePicker;
+  std::string menuDirectory;
+  GlobalRunOptions options;
+};
+
+// Carries out the command of a Global code. Go asks nothing before its run
+// screen (the caller has asked to save the menu being edited) and gives
+// what the run did; nothing when no run took place.
+std::optional<GlobalRunSummary> GlobalCommand(const GlobalContext& context, GlobalState& state, int code);
 
 }  // namespace kestrel
