@@ -139,12 +139,10 @@ std::string MenuWildcard(std::string_view wildcard) {
   return upper;
 }
 
-std::string BackupPathOf(std::string_view path) {
-  return DirectoryPart(path) + std::string(BaseName(NamePart(path))) + ".BAK";
-}
+std::string BackupNameOf(std::string_view name) { return std::string(BaseName(name)) + ".BAK"; }
 
-int BackupMenuFile(const dos::Drives& drives, std::string_view path, std::span<const uint8_t> original) {
-  return dos::SaveFileSafely(drives, BackupPathOf(path), original, dos::SaveFlush::Later);
+int BackupMenuFile(dos::DirectoryFiles& directory, std::string_view name, std::span<const uint8_t> original) {
+  return directory.Save(BackupNameOf(name), original, dos::SaveFlush::Later);
 }
 
 void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntry& found) {
@@ -156,7 +154,7 @@ void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntr
   if (!IsWholeRecords(found.size)) return Skip(run, name, "not whole 167-byte records");
 
   std::vector<uint8_t> bytes;
-  if (int error = dos::ReadWholeFile(run.drives, path, bytes)) return Skip(run, name, WithError("cannot be read", error));
+  if (int error = run.directory.Read(name, bytes)) return Skip(run, name, WithError("cannot be read", error));
   if (!IsWholeRecords(bytes.size())) return Skip(run, name, "not whole 167-byte records");
 
   MenuImageEdit edit = EditMenuImage(bytes, run.operation, run.first, run.second);
@@ -168,13 +166,12 @@ void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntr
     return Skip(run, name, run.abortRequested ? "the run was aborted here" : "not accepted");
 
   if (run.options.backupMode) {
-    std::string backup = BackupPathOf(path);
-    if (BackupNameTaken(run, backup))
-      return Skip(run, name, std::string(NamePart(backup)) + " was made for another file");
-    if (int error = BackupMenuFile(run.drives, path, bytes))
-      return Skip(run, name, WithError(("cannot write " + std::string(NamePart(backup))).c_str(), error));
+    std::string backup = BackupNameOf(name);
+    if (BackupNameTaken(run, backup)) return Skip(run, name, backup + " was made for another file");
+    if (int error = BackupMenuFile(run.directory, name, bytes))
+      return Skip(run, name, WithError(("cannot write " + backup).c_str(), error));
   }
-  if (int error = dos::SaveFileSafely(run.drives, path, edit.bytes, dos::SaveFlush::Later))
+  if (int error = run.directory.Save(name, edit.bytes, dos::SaveFlush::Later))
     return Skip(run, name, WithError("cannot be written", error));
 
   ListModified(run, name);
@@ -187,14 +184,16 @@ GlobalRunSummary RunGlobalOperation(kit::Kit& kit, const dos::Drives& drives, Gl
                                     std::string_view wildcard, std::string_view menuDirectory,
                                     const GlobalRunOptions& options, const GlobalColours& colours) {
   HideMouse(kit);
-  GlobalRun run{kit, drives, operation, first, second, options, colours, false, 1, 1, {}, {}};
+  GlobalRun run{kit, drives, operation, first, second, options, colours, false, 1, 1, {}, {}, {}};
   WriteRunPrompts(run);
 
   std::string pattern = PathIn(menuDirectory, MenuWildcard(wildcard));
   std::string directory = DirectoryPart(pattern);
   std::vector<dos::DirEntry> found;
   int error = dos::FindFiles(drives, pattern, 0, found);
+  if (error == dos::Ok) error = run.directory.Open(drives, directory);
   if (error && error != dos::FileNotFound) run.summary.searchError = error;
+  if (error) found.clear();
 
   Clock::time_point lastLook = Clock::now();
   for (const dos::DirEntry& entry : found) {
@@ -210,7 +209,7 @@ GlobalRunSummary RunGlobalOperation(kit::Kit& kit, const dos::Drives& drives, Gl
   }
   // One flush for every file written, instead of one per file.
   bool wrote = !run.summary.changed.empty() || !run.backupNames.empty();
-  if (wrote) run.summary.flushError = dos::FlushFiles(drives, directory.empty() ? "." : directory);
+  if (wrote) run.summary.flushError = run.directory.Flush();
   run.summary.aborted = run.abortRequested;
   ShowMouse(kit);
   return run.summary;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dos/DirSearch.h"
+#include "dos/DirectoryFiles.h"
 #include "global/EntryPattern.h"
 #include "global/GlobalColours.h"
 #include "global/GlobalOperation.h"
@@ -45,6 +46,7 @@ struct GlobalRun {
   int listColumn = 1, listRow = 1;       // the next place in the list of modified menus
   std::vector<std::string> backupNames;  // made in this run, in capitals
   GlobalRunSummary summary;
+  dos::DirectoryFiles directory;  // where the wildcard's files are read and written
 };
 
 // The wildcard as the run takes it: in capitals, with ".MNU" added when
@@ -61,14 +63,15 @@ GlobalRunSummary RunGlobalOperation(kit::Kit& kit, const dos::Drives& drives, Gl
                                     std::string_view wildcard, std::string_view menuDirectory,
                                     const GlobalRunOptions& options, const GlobalColours& colours);
 
-// One file of the run, found by the search as found and read at path.
+// One file of the run as the search found it in the run's directory;
+// path is its DOS path.
 void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntry& found);
 
-// NAME.BAK beside the file: the name in front of its first dot, ".BAK".
-std::string BackupPathOf(std::string_view path);
+// NAME.BAK for a file name: the name in front of its first dot, ".BAK".
+std::string BackupNameOf(std::string_view name);
 
-// Writes the file's bytes from before the run into its backup. 0 or the
-// DOS error number.
-int BackupMenuFile(const dos::Drives& drives, std::string_view path, std::span<const uint8_t> original);
+// Writes the file's bytes from before the run into its backup beside it.
+// 0 or the DOS error number.
+int BackupMenuFile(dos::DirectoryFiles& directory, std::string_view name, std::span<const uint8_t> original);
 
 }  // namespace kestrel

@@ -1,7 +1,12 @@
 // Whole runs over directories of menus made here, every byte of every
 // file compared afterwards.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>
@@ -97,6 +102,7 @@ TEST_F(GlobalRunTest, ReplaceOverEveryKindOfFileChangesExactlyTheMenusItShould) 
   Put("NOTES.TXT", Bytes{'M', 'A', 'I', 'N', '\r', '\n'});
   fs::create_directory(dir / "SUB.MNU");
   Put("FULL.MNU", Menu("fifty : ", std::vector<MenuEntry>(50, goMain)));
+  Put("full.bak", Menu("an old backup in other case : ", {}));
   const Files before = Snapshot();
 
   GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*.*", true);
@@ -110,13 +116,13 @@ TEST_F(GlobalRunTest, ReplaceOverEveryKindOfFileChangesExactlyTheMenusItShould) 
   // Backups hold the files as they were, beside them; "main" keeps its spelling.
   expected["TOP.BAK"] = before.at("TOP.MNU");
   expected["main.BAK"] = before.at("main.mnu");
-  expected["FULL.BAK"] = before.at("FULL.MNU");
+  expected["full.bak"] = before.at("FULL.MNU");  // the backup found without regard to case
   EXPECT_EQ(Snapshot(), expected);  // nothing else created, no temporary left
 
   EXPECT_EQ(summary.changed, (std::vector<std::string>{"FULL.MNU", "main.mnu", "TOP.MNU"}));
   EXPECT_EQ(summary.changedPaths.back(), dosDir + "\\TOP.MNU");
-  EXPECT_EQ(summary.lookedAt, 9);  // neither the hidden file nor the directory
-  EXPECT_EQ(summary.skipped.size(), 4u);
+  EXPECT_EQ(summary.lookedAt, 10);  // neither the hidden file nor the directory
+  EXPECT_EQ(summary.skipped.size(), 5u);
   EXPECT_NE(ReasonOf(summary, "RO.MNU").find("read-only"), std::string::npos);
   EXPECT_NE(ReasonOf(summary, "NOTES.TXT").find("167-byte"), std::string::npos);
   EXPECT_NE(ReasonOf(summary, "OLD.BAK").find("backup"), std::string::npos);
@@ -229,6 +235,41 @@ TEST_F(GlobalRunTest, ABackupThatCannotBeMadeOrWouldReplaceAnotherLeavesTheFile)
   EXPECT_NE(ReasonOf(summary, "X.MNU").find("cannot write X.BAK"), std::string::npos);
 }
 
+TEST_F(GlobalRunTest, AFailedWriteIsReportedAndTheRunGoesOn) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  Put("BIG.MNU", Menu("big", std::vector<MenuEntry>(40, entry)));
+  Put("SMALL.MNU", Menu("small", {entry}));
+  const Files before = Snapshot();
+  // A limit on the size of files fails the big one's write half-way, as a
+  // full disk would; the child process keeps the limit to itself.
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit{2000, 2000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", false);
+    bool reported = ReasonOf(summary, "BIG.MNU") == "cannot be written (error 101)";
+    ::_exit(summary.changed == std::vector<std::string>{"SMALL.MNU"} && reported ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  MenuEntry changed = entry;
+  changed.data = "TOP";
+  Files expected = before;
+  expected["SMALL.MNU"] = Menu("small", {changed});
+  EXPECT_EQ(Snapshot(), expected);  // the big file as it was, no temporary left
+}
+
+TEST_F(GlobalRunTest, AnUnreadableFileIsReportedAndLeftAlone) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  Put("SECRET.MNU", Menu("s", {Command(1, "Main", "MAIN", 'M')}));
+  fs::permissions(dir / "SECRET.MNU", fs::perms::none);
+  GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", true);
+  EXPECT_EQ(ReasonOf(summary, "SECRET.MNU"), "cannot be read (error 5)");
+  EXPECT_TRUE(summary.changed.empty());
+}
+
 TEST(MenuWildcard, GetsTheMenuExtensionOnlyWhenItsNameHasNoDot) {
   const std::pair<const char*, const char*> cases[] = {
       {"bbs*", "BBS*.MNU"},       {"*.*", "*.*"},
@@ -238,10 +279,10 @@ TEST(MenuWildcard, GetsTheMenuExtensionOnlyWhenItsNameHasNoDot) {
   for (auto [typed, walked] : cases) EXPECT_EQ(MenuWildcard(typed), walked) << typed;
 }
 
-TEST(BackupPathOf, TheNameInFrontOfTheFirstDotAndBak) {
-  EXPECT_EQ(BackupPathOf("C:\\RA\\MENUS\\TOP.MNU"), "C:\\RA\\MENUS\\TOP.BAK");
-  EXPECT_EQ(BackupPathOf("A.B.C"), "A.BAK");
-  EXPECT_EQ(BackupPathOf("C:NOEXT"), "C:NOEXT.BAK");
+TEST(BackupNameOf, TheNameInFrontOfTheFirstDotAndBak) {
+  EXPECT_EQ(BackupNameOf("TOP.MNU"), "TOP.BAK");
+  EXPECT_EQ(BackupNameOf("A.B.C"), "A.BAK");
+  EXPECT_EQ(BackupNameOf("NOEXT"), "NOEXT.BAK");
 }
 
 }  // namespace
