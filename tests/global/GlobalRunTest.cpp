@@ -270,6 +270,35 @@ TEST_F(GlobalRunTest, AnUnreadableFileIsReportedAndLeftAlone) {
   EXPECT_TRUE(summary.changed.empty());
 }
 
+TEST_F(GlobalRunTest, InManualModeOneAcceptanceChangesEveryMatchOfTheFile) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  Put("TOP.MNU", Menu("top", {entry, Command(2, "x", "X"), entry, entry}));
+  int confirmations = 0;
+  console.Then([&] {
+    ++confirmations;
+    EXPECT_NE(kit.screen.RowText(4).find(" A match in TOP.MNU "), std::string::npos);
+  }).Type("y");
+  GlobalRunOptions options;
+  options.manualMode = true;
+  options.inputPoll = std::chrono::hours(1);
+  GlobalRunSummary summary = RunGlobalOperation(kit, drives, GlobalOperation::Replace, DataPattern("MAIN"),
+                                                DataPattern("TOP"), "*", dosDir, options, ColourGlobalColours);
+  EXPECT_EQ(confirmations, 1);
+  EXPECT_TRUE(console.Done());
+  MenuEntry changed = entry;
+  changed.data = "TOP";
+  EXPECT_EQ(bbs.ReadBytes(dir / "TOP.MNU"), Menu("top", {changed, Command(2, "x", "X"), changed, changed}));
+  EXPECT_EQ(summary.changed.size(), 1u);
+}
+
+TEST_F(GlobalRunTest, ADirectoryThatCannotBeSearchedIsSaidSo) {
+  GlobalRunSummary summary = Run(GlobalOperation::Delete, DataPattern("A"), ClearedPattern(), "C:\\NODIR\\*", false);
+  EXPECT_EQ(summary.searchError, 3);
+  EXPECT_EQ(summary.lookedAt, 0);
+  summary = Run(GlobalOperation::Delete, DataPattern("A"), ClearedPattern(), "NOTHING*", false);
+  EXPECT_EQ(summary.searchError, 0);  // nothing found is no error
+}
+
 TEST(MenuWildcard, GetsTheMenuExtensionOnlyWhenItsNameHasNoDot) {
   const std::pair<const char*, const char*> cases[] = {
       {"bbs*", "BBS*.MNU"},       {"*.*", "*.*"},
