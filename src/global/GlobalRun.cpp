@@ -184,7 +184,9 @@ GlobalRunSummary RunGlobalOperation(kit::Kit& kit, const dos::Drives& drives, Gl
                                     std::string_view wildcard, std::string_view menuDirectory,
                                     const GlobalRunOptions& options, const GlobalColours& colours) {
   HideMouse(kit);
-  GlobalRun run{kit, drives, operation, first, second, options, colours, false, 1, 1, {}, {}, {}};
+  GlobalRun run{.kit = kit, .operation = operation, .first = first, .second = second, .options = options,
+                .colours = colours, .abortRequested = false, .listColumn = 1, .listRow = 1, .backupNames = {},
+                .summary = {}, .directory = {}};
   WriteRunPrompts(run);
 
   std::string pattern = PathIn(menuDirectory, MenuWildcard(wildcard));

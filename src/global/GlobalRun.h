@@ -36,7 +36,6 @@ struct GlobalRunOptions {
 // One run's state, kept from file to file.
 struct GlobalRun {
   kit::Kit& kit;
-  const dos::Drives& drives;
   GlobalOperation operation;
   const EntryPattern& first;   // search, locating or delete pattern
   const EntryPattern& second;  // replacement or entry to add
