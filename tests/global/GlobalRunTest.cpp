@@ -164,6 +164,21 @@ TEST_F(GlobalRunTest, AChangedFileIsANewFileRenamedOverTheOldWithItsPermissions)
   EXPECT_EQ(Snapshot().size(), 1u);  // no backup without backup mode, no temporary
 }
 
+TEST_F(GlobalRunTest, WildcardsMatchWithoutRegardToCase) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  for (const char* name : {"main.mnu", "Other.Mnu", "MINE.TXT"}) Put(name, Menu(name, {entry}));
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"m*", {"main.mnu"}},
+      {"*", {"main.mnu", "Other.Mnu"}},
+      {"M*.t?t", {"MINE.TXT"}},
+  };
+  for (const auto& [wildcard, changed] : cases) {
+    GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("MAIN2"), wildcard, false);
+    EXPECT_EQ(summary.changed, changed) << wildcard;
+    Run(GlobalOperation::Replace, DataPattern("MAIN2"), DataPattern("MAIN"), wildcard, false);  // back again
+  }
+}
+
 TEST_F(GlobalRunTest, AddSkipsAFullMenuAndSaysSo) {
   const MenuEntry files = Command(30, "Files", "FILES", 'F');
   Put("A.MNU", Menu("a", {files, files}));
