@@ -15,6 +15,7 @@
 #include "editor/GridView.h"
 #include "editor/MenuStack.h"
 #include "editor/ReplaceMemory.h"
+#include "global/GlobalCommands.h"
 #include "kit/Kit.h"
 #include "kit/PullDownMenu.h"
 #include "menu/MenuRecord.h"
@@ -43,6 +44,7 @@ struct App {
   SecurityLevelTable levels;
   kit::PullDownMenu menuBar;
   kit::PullDownMenu typePicker;
+  GlobalState global;  // the Global menu's patterns and wildcards
   HelpImageStore helpImages;  // readable once start-up has loaded them
 
   // Messages written just before Kestrel ends, repeated below the closing

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "app/App.h"
+#include "app/GlobalCommands.h"
 #include "app/Shell.h"
 #include "app/TextCommands.h"
 #include "app/ViewCommands.h"
@@ -11,7 +12,6 @@
 #include "app/Configuration.h"
 #include "app/EditorCommands.h"
 #include "editor/GridDisplay.h"
-#include "global/GlobalCommands.h"
 #include "app/FileCommands.h"
 #include "app/MenuBar.h"
 
@@ -21,8 +21,8 @@ namespace {
 
 using Handler = std::function<void(App&)>;
 
-Handler Global(GlobalKind kind, int operation) {
-  return [kind, operation](App& app) { GlobalCommand(app, kind, operation); };
+Handler Global(CommandCode code) {
+  return [code](App& app) { RunGlobalCommand(app, code); };
 }
 
 const std::unordered_map<CommandCode, Handler>& DispatchTable() {
@@ -61,20 +61,20 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {CommandCode::EditNoTextName, RunAsciiEditorCommand},
       {CommandCode::PromptLineEdit, PromptLineCommand},
       {CommandCode::PromptColoursEdit, PromptColoursCommand},
-      {CommandCode::ReplaceSearchFor, Global(GlobalKind::SearchReplace, 1)},
-      {CommandCode::ReplaceWith, Global(GlobalKind::SearchReplace, 2)},
-      {CommandCode::ReplaceGo, Global(GlobalKind::SearchReplace, 3)},
-      {CommandCode::ReplaceUseMenus, Global(GlobalKind::SearchReplace, 4)},
-      {CommandCode::ReplaceClear, Global(GlobalKind::SearchReplace, 5)},
-      {CommandCode::AddNewEntry, Global(GlobalKind::Add, 2)},
-      {CommandCode::AddGo, Global(GlobalKind::Add, 3)},
-      {CommandCode::AddUseMenus, Global(GlobalKind::Add, 4)},
-      {CommandCode::AddLocateBy, Global(GlobalKind::Add, 5)},
-      {CommandCode::AddClear, Global(GlobalKind::Add, 6)},
-      {CommandCode::DeleteGo, Global(GlobalKind::Delete, 3)},
-      {CommandCode::DeleteUseMenus, Global(GlobalKind::Delete, 4)},
-      {CommandCode::DeletePattern, Global(GlobalKind::Delete, 5)},
-      {CommandCode::DeleteClear, Global(GlobalKind::Delete, 6)},
+      {CommandCode::ReplaceSearchFor, Global(CommandCode::ReplaceSearchFor)},
+      {CommandCode::ReplaceWith, Global(CommandCode::ReplaceWith)},
+      {CommandCode::ReplaceGo, Global(CommandCode::ReplaceGo)},
+      {CommandCode::ReplaceUseMenus, Global(CommandCode::ReplaceUseMenus)},
+      {CommandCode::ReplaceClear, Global(CommandCode::ReplaceClear)},
+      {CommandCode::AddNewEntry, Global(CommandCode::AddNewEntry)},
+      {CommandCode::AddGo, Global(CommandCode::AddGo)},
+      {CommandCode::AddUseMenus, Global(CommandCode::AddUseMenus)},
+      {CommandCode::AddLocateBy, Global(CommandCode::AddLocateBy)},
+      {CommandCode::AddClear, Global(CommandCode::AddClear)},
+      {CommandCode::DeleteGo, Global(CommandCode::DeleteGo)},
+      {CommandCode::DeleteUseMenus, Global(CommandCode::DeleteUseMenus)},
+      {CommandCode::DeletePattern, Global(CommandCode::DeletePattern)},
+      {CommandCode::DeleteClear, Global(CommandCode::DeleteClear)},
       {CommandCode::SwitchBackup, SwitchBackup},
       {CommandCode::SwitchManual, SwitchManual},
       {CommandCode::MenuDump, PrintMenuTableCommand},

@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <system_error>
 
 #include "dos/Errors.h"
 #include "dos/HostNames.h"
+#include "dos/SaveInDirectory.h"
 
 namespace fs = std::filesystem;
 
@@ -353,7 +355,73 @@ int ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<ui
   return file.Close();
 }
 
-int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes) {
+namespace {
+
+// A name for a temporary file beside name: hidden, so that no listing of
+// the directory shows it.
+std::string TemporaryName(const std::string& name) {
+  static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::string temp = "." + name + ".";
+  for (int i = 0; i < 6; ++i) temp += Letters[random() % (sizeof Letters - 1)];
+  return temp;
+}
+
+}  // namespace
+
+int SaveInDirectory(int dirFd, const std::string& name, std::span<const uint8_t> bytes, SaveFlush flush) {
+  struct stat old;
+  bool hadOld = ::fstatat(dirFd, name.c_str(), &old, 0) == 0;
+  if (hadOld && S_ISDIR(old.st_mode)) return AccessDenied;
+  // A read-only file is not replaced, as DOS refuses to write it (also for
+  // root, whom access() would let through).
+  if (hadOld && (old.st_mode & 0222) == 0) return AccessDenied;
+  if (hadOld && ::faccessat(dirFd, name.c_str(), W_OK, 0) != 0) return ErrorFromErrno(errno, true);
+
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  mode_t mode = hadOld ? old.st_mode & 07777 : 0666 & ~mask;
+  // The temporary file is made with the mode it is to have, so that most
+  // saves need no change of mode afterwards.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = TemporaryName(name);
+    fd = ::openat(dirFd, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return ErrorFromErrno(errno, true);
+
+  auto fail = [&](int error) {
+    ::close(fd);
+    ::unlinkat(dirFd, temp.c_str(), 0);
+    return error;
+  };
+  // Running as root on a BBS's files: the owner stays who it was.
+  if (hadOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Not allowed to give it away; the file becomes ours, as on a copy.
+    }
+  if (mode != (mode & 0777 & ~mask) && ::fchmod(fd, mode) != 0) return fail(ErrorFromErrno(errno, true));
+  if (int error = WriteAll(fd, bytes.data(), bytes.size())) return fail(error);
+  if (flush == SaveFlush::Now && ::fsync(fd) != 0 && errno != EINVAL) return fail(ErrorFromErrno(errno, true));
+  if (::close(fd) != 0) {
+    int error = ErrorFromErrno(errno, true);
+    ::unlinkat(dirFd, temp.c_str(), 0);
+    return error;
+  }
+  if (::renameat(dirFd, temp.c_str(), dirFd, name.c_str()) != 0) {
+    int error = ErrorFromErrno(errno, true);
+    ::unlinkat(dirFd, temp.c_str(), 0);
+    return error;
+  }
+  // The new name itself lives in the directory; flush that too.
+  if (flush == SaveFlush::Now) ::fsync(dirFd);
+  return Ok;
+}
+
+int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes,
+                   SaveFlush flush) {
   fs::path host;
   if (int error = drives.ToHost(dosName, host)) return error;
   std::error_code ec;
@@ -364,59 +432,11 @@ int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<con
   }
   fs::path dir = host.parent_path();
   if (!fs::is_directory(dir, ec)) return PathNotFound;
-
-  struct stat old;
-  bool hadOld = ::stat(host.c_str(), &old) == 0;
-  if (hadOld && S_ISDIR(old.st_mode)) return AccessDenied;
-  // A read-only file is not replaced, as DOS refuses to write it (also for
-  // root, whom access() would let through).
-  if (hadOld && (old.st_mode & 0222) == 0) return AccessDenied;
-  if (hadOld && ::access(host.c_str(), W_OK) != 0) return ErrorFromErrno(errno, true);
-
-  std::string pattern = (dir / ("." + host.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return ErrorFromErrno(errno, true);
-
-  auto fail = [&](int error) {
-    ::close(fd);
-    ::unlink(name.data());
-    return error;
-  };
-  mode_t mode;
-  if (hadOld) {
-    mode = old.st_mode & 07777;
-    // Running as root on a BBS's files: the owner stays who it was.
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-      if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        // Not allowed to give it away; the file becomes ours, as on a copy.
-      }
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::fchmod(fd, mode) != 0) return fail(ErrorFromErrno(errno, true));
-  if (int error = WriteAll(fd, bytes.data(), bytes.size())) return fail(error);
-  if (::fsync(fd) != 0 && errno != EINVAL) return fail(ErrorFromErrno(errno, true));
-  if (::close(fd) != 0) {
-    int error = ErrorFromErrno(errno, true);
-    ::unlink(name.data());
-    return error;
-  }
-  if (::rename(name.data(), host.c_str()) != 0) {
-    int error = ErrorFromErrno(errno, true);
-    ::unlink(name.data());
-    return error;
-  }
-  // The new name itself lives in the directory; flush that too.
   int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return Ok;
+  if (dirFd < 0) return ErrorFromErrno(errno, true);
+  int error = SaveInDirectory(dirFd, host.filename().string(), bytes, flush);
+  ::close(dirFd);
+  return error;
 }
 
 int RenameFile(const Drives& drives, std::string_view fromDos, std::string_view toDos) {

@@ -114,7 +114,11 @@ int ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<ui
 // permissions (and, where allowed, its owner). A read-only old file gives 5.
 // A symbolic link is saved through to the file it names. On any failure
 // the old file stays as it was and the temporary file is removed.
-int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes);
+// SaveFlush::Later skips the flush to the disk (the rename is as atomic),
+// for a run that saves many files and flushes them once at its end.
+enum class SaveFlush { Now, Later };
+int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes,
+                   SaveFlush flush = SaveFlush::Now);
 
 // 5 when the new name exists already (as under DOS), 17 across file systems.
 int RenameFile(const Drives& drives, std::string_view fromDos, std::string_view toDos);

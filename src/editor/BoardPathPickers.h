@@ -7,14 +7,13 @@
 #include <string>
 
 #include "config/BbsConfig.h"
+#include "menu/MenuRecord.h"
 
 namespace kit {
 class Kit;
 }
 
 namespace kestrel {
-
-constexpr int MaxDataLength = 80;
 
 // "12 /X" starts on board 12; choosing board 7 gives "7 /X": what followed
 // the board designation stays. "/M" is the variable board.

@@ -22,6 +22,12 @@ inline void SetGridLayout(GridView& view, bool flagsLayout) {
   if (view.flagsEditMode != flagsLayout) view.currentColumn = TypeColumn;
   view.flagsEditMode = flagsLayout;
 }
+// After the menu changed under the grid: the current row within the
+// entries and the empty row, and on the page.
+inline void KeepGridInMenu(GridView& view, int entryCount) {
+  if (view.currentRow > entryCount + 1) view.currentRow = static_cast<int16_t>(entryCount + 1);
+  if (view.topRow > view.currentRow) view.topRow = view.currentRow;
+}
 inline void MoveGridToTop(GridView& view) {
   view.topRow = 1;
   view.currentRow = 1;

@@ -21,4 +21,21 @@ FlagSet FlagsFromText(std::string_view text) {
   return flags;
 }
 
+int NextFlagPosition(int position) {
+  do position = position >= FlagsTextLength ? 1 : position + 1;
+  while (IsFlagsGap(position));
+  return position;
+}
+
+int PreviousFlagPosition(int position) {
+  do position = position <= 1 ? FlagsTextLength : position - 1;
+  while (IsFlagsGap(position));
+  return position;
+}
+
+int NextFlagGroup(int position) {
+  int group = (position - 1) / 9;
+  return (group + 1) % 4 * 9 + 1;
+}
+
 }  // namespace kestrel

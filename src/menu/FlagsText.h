@@ -17,4 +17,11 @@ FlagSet FlagsFromText(std::string_view text);
 // Positions 9, 18 and 27 are the blanks between groups.
 constexpr bool IsFlagsGap(int position) { return position % 9 == 0; }
 
+// Moving a cursor over the text: one place right or left over the gaps,
+// wrapping from 35 to 1 and back; the first place of the next group (1,
+// 10, 19, 28, then 1 again).
+int NextFlagPosition(int position);
+int PreviousFlagPosition(int position);
+int NextFlagGroup(int position);
+
 }  // namespace kestrel

@@ -13,6 +13,8 @@ constexpr int RecordSize = 167;
 constexpr int MaxEntries = 50;
 constexpr uint8_t EmptySlotType = 254;
 constexpr uint8_t AutoHotKey = 1;
+constexpr int MaxDisplayLength = 75;  // characters of a display text or the prompt
+constexpr int MaxDataLength = 80;     // characters of an entry's data
 
 // Four bytes of user flags, groups A to D; flag n of a group is bit n - 1.
 struct FlagSet {

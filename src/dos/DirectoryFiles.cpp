@@ -1,0 +1,97 @@
+#include "dos/DirectoryFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "dos/Errors.h"
+#include "dos/HostNames.h"
+#include "dos/SaveInDirectory.h"
+
+namespace fs = std::filesystem;
+
+namespace dos {
+
+DirectoryFiles::~DirectoryFiles() {
+  if (dirFd_ >= 0) ::close(dirFd_);
+}
+
+int DirectoryFiles::Open(const Drives& drives, std::string_view dosDirectory) {
+  drives_ = &drives;
+  dosDirectory_ = std::string(dosDirectory);
+  // Kept ready to have a name put behind it.
+  if (!dosDirectory_.empty() && dosDirectory_.back() != '\\' && dosDirectory_.back() != '/' &&
+      dosDirectory_.back() != ':')
+    dosDirectory_ += '\\';
+  fs::path host;
+  if (int error = drives.ToHost(dosDirectory_.empty() ? "." : dosDirectory_, host)) return error;
+  std::error_code ec;
+  if (!fs::is_directory(host, ec)) return PathNotFound;
+  dirFd_ = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd_ < 0) return ErrorFromErrno(errno, false);
+  // Several spellings may match; the smallest in byte order wins, as
+  // when a single name is looked up.
+  for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    names_.insert(name);
+    if (it->is_symlink(ec)) links_.insert(name);
+    auto [at, added] = byCapitals_.try_emplace(UpperAscii(name), name);
+    if (!added && name < at->second) at->second = name;
+  }
+  return Ok;
+}
+
+std::string DirectoryFiles::HostName(std::string_view name) const {
+  std::string given(name);
+  if (names_.count(given)) return given;
+  auto found = byCapitals_.find(UpperAscii(name));
+  return found != byCapitals_.end() ? found->second : given;
+}
+
+int DirectoryFiles::Read(std::string_view name, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  if (dirFd_ < 0) return FileNotOpen;
+  int fd = ::openat(dirFd_, HostName(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ErrorFromErrno(errno, false);
+  // A read of a file that gives less than was asked for has reached its
+  // end, so a menu file takes one read and no look at its size.
+  buffer_.resize(ReadChunk);
+  int error = Ok;
+  for (;;) {
+    ssize_t got = ::read(fd, buffer_.data(), buffer_.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = errno == EISDIR ? AccessDenied : ErrorFromErrno(errno, false);
+      break;
+    }
+    bytes.insert(bytes.end(), buffer_.begin(), buffer_.begin() + got);
+    if (static_cast<size_t>(got) < buffer_.size()) break;
+  }
+  ::close(fd);
+  if (error) bytes.clear();
+  return error;
+}
+
+int DirectoryFiles::Save(std::string_view name, std::span<const uint8_t> bytes, SaveFlush flush) {
+  if (dirFd_ < 0) return FileNotOpen;
+  std::string host = HostName(name);
+  // A link is saved through to the file it names, wherever that is.
+  if (links_.count(host)) return SaveFileSafely(*drives_, dosDirectory_ + host, bytes, flush);
+  int error = SaveInDirectory(dirFd_, host, bytes, flush);
+  if (error == Ok && names_.insert(host).second) byCapitals_.try_emplace(UpperAscii(host), host);
+  return error;
+}
+
+int DirectoryFiles::Flush() {
+  if (dirFd_ < 0) return FileNotOpen;
+#ifdef __linux__
+  if (::syncfs(dirFd_) != 0) return ErrorFromErrno(errno, true);
+#else
+  ::sync();
+#endif
+  return Ok;
+}
+
+}  // namespace dos

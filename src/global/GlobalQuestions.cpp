@@ -1,0 +1,53 @@
+#include "global/GlobalQuestions.h"
+
+#include "kit/CharCase.h"
+#include "kit/Kit.h"
+#include "ui/Dialogs.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr int QuestionColumn = 21, QuestionRow = 13;
+
+}  // namespace
+
+bool WaitAcceptOrCancel(kit::Kit& kit, uint8_t& lastKey) {
+  lastKey = ' ';
+  bool rightButton = false;
+  // A click from before the prompt appeared must not answer it.
+  DrainMouseClicks(kit);
+  for (;;) {
+    if (kit.KeyPressed()) {
+      uint8_t ch = kit.ReadKey();
+      if (ch == 0) {
+        kit.ReadKey();
+        lastKey = 0;
+      } else {
+        lastKey = kit::UpCase437(ch);
+      }
+      break;
+    }
+    if (kit.mouse.present) {
+      if (kit.mouse.TakePresses(kit::MouseButton::Right) > 0) {
+        rightButton = true;
+        break;
+      }
+      if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) break;
+    }
+    kit.WaitForInput();
+  }
+  DrainMouseClicks(kit);
+  return !rightButton && lastKey != kit::ch::Esc;
+}
+
+bool AskAbortGlobal(kit::Kit& kit) {
+  return IsYes(AskChoice(kit, QuestionColumn, QuestionRow, "Abort the global proccess (Y/N) ?", YesNoEsc));
+}
+
+bool AskEveryEntryMatches(kit::Kit& kit) {
+  return IsYes(AskChoice(kit, QuestionColumn, QuestionRow, "Every entry matches. Go on (Y/N)", YesNoEsc));
+}
+
+}  // namespace kestrel

@@ -1,0 +1,25 @@
+// What a global run did, for the summary at its end and for the caller
+// that must know whether the menu in the editor was among the changed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+struct SkippedMenu {
+  std::string name;  // with its extension
+  std::string reason;
+};
+
+struct GlobalRunSummary {
+  int lookedAt = 0;                       // files the run took up
+  std::vector<std::string> changed;       // names with extension, in the order done
+  std::vector<std::string> changedPaths;  // the same files as the DOS paths written
+  std::vector<SkippedMenu> skipped;
+  bool aborted = false;
+  int searchError = 0;  // the wildcard's directory could not be searched
+  int flushError = 0;   // the changed files could not be flushed to the disk
+};
+
+}  // namespace kestrel

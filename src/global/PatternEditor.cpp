@@ -1,0 +1,334 @@
+#include "global/PatternEditor.h"
+
+#include <string>
+
+#include "editor/GridDisplay.h"
+#include "global/EntryForm.h"
+#include "menu/FlagsText.h"
+#include "kit/CharCase.h"
+#include "kit/FieldEditor.h"
+#include "kit/Kit.h"
+#include "menu/TypePicker.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr uint8_t CurrentAttr = 0x70;  // black on light grey
+constexpr uint8_t FieldAttr = 0x17;    // white on blue
+constexpr kit::FieldColours FieldColours{FieldAttr, FieldAttr, FieldAttr};
+constexpr int MaxPatternData = 70;
+constexpr int ShownData = 35;
+constexpr int MaxSecurity = 64000;
+constexpr int ClickColumns = 49;  // a click on a field row counts this far right
+
+// Value areas by FormField, as wide as the highlight shows them.
+constexpr int ValueWidths[FormFieldCount + 1] = {0, 3, 1, 35, 6, 36};
+
+// The window of the number field after a digit or "Other".
+constexpr kit::Rect NumberWindow{35, 14, 45, 16};
+constexpr uint8_t NumberAttr = 0x70;
+
+struct PatternForm {
+  kit::Kit& kit;
+  kit::PullDownMenu& picker;
+  EntryPattern& pattern;
+  int x, y;
+  uint8_t colour;
+
+  int Row(FormField field) const { return y + static_cast<int>(field); }
+  int ValueColumn() const { return x + FormValueOffset; }
+  void Redraw(FormField field) { DrawFormValue(kit, pattern, x, y, field, colour); }
+};
+
+void Recolour(kit::Screen& screen, int col, int row, int width, uint8_t attr) {
+  for (int c = col; c < col + width; ++c) screen.Put(c, row, kit::Cell{screen.Get(c, row).ch, attr});
+}
+
+void Highlight(PatternForm& form, int current) {
+  for (int f = 1; f <= FormFieldCount; ++f)
+    Recolour(form.kit.screen, form.ValueColumn(), form.Row(static_cast<FormField>(f)), ValueWidths[f],
+             f == current ? CurrentAttr : FieldAttr);
+}
+
+void Unhighlight(PatternForm& form, FormField field) {
+  Recolour(form.kit.screen, form.ValueColumn(), form.Row(field), ValueWidths[static_cast<int>(field)], FieldAttr);
+}
+
+// The number field after a digit (which starts it, further digits follow)
+// or after "Other" (the current type, replaced by the first digit).
+// Nothing when it is left with Esc.
+std::optional<int> AskTypeNumber(kit::Kit& kit, const TypePickerResult& picked, uint8_t currentType) {
+  bool digit = picked.kind == TypePickerResult::Kind::Digit;
+  long value = digit ? picked.value : (currentType >= AnyType ? 0 : currentType);
+  kit.OpenWindow(kit::FramedWindow(NumberWindow, NumberAttr, NumberAttr, NumberAttr));
+  kit.screen.SetWindow(kit::WholeScreen);
+  kit::FieldOptions options{.firstKeyReplaces = !digit};
+  bool accepted = kit::EditNumber(kit, NumberWindow.top + 1, NumberWindow.left + 2, "", 3, 0, AnyType, value,
+                                  kit::FieldColours{NumberAttr, NumberAttr, NumberAttr}, options);
+  kit.EraseTopWindow();
+  if (!accepted) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// "Text line" makes the type any; a typed 0 cancels, as in the grid.
+void EditType(PatternForm& form) {
+  for (;;) {
+    TypePickerResult picked = RunTypePicker(form.kit, form.picker, form.pattern.type);
+    using Kind = TypePickerResult::Kind;
+    switch (picked.kind) {
+      case Kind::Cancelled:
+        return;
+      case Kind::TextLine:
+        form.pattern.type = AnyType;
+        break;
+      case Kind::Type:
+        form.pattern.type = static_cast<uint8_t>(picked.value);
+        break;
+      case Kind::Digit:
+      case Kind::Other: {
+        std::optional<int> number = AskTypeNumber(form.kit, picked, form.pattern.type);
+        if (!number) continue;  // back to the picker
+        if (*number == 0) return;
+        form.pattern.type = static_cast<uint8_t>(*number);
+        break;
+      }
+    }
+    form.Redraw(FormField::Type);
+    return;
+  }
+}
+
+enum class Ending { None, Enter, Esc };
+
+// Enter for the left button, Esc for the right one.
+Ending ButtonEnding(kit::Kit& kit) {
+  if (!kit.mouse.present) return Ending::None;
+  if (kit.mouse.TakePresses(kit::MouseButton::Right) > 0) return Ending::Esc;
+  if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) return Ending::Enter;
+  return Ending::None;
+}
+
+void EditKey(PatternForm& form) {
+  kit::Kit& kit = form.kit;
+  Unhighlight(form, FormField::Key);
+  int col = form.ValueColumn(), row = form.Row(FormField::Key);
+  kit.screen.SetCursorPosition(col, row);
+  kit.screen.SetCursorShape(kit::CursorShape::Normal);
+  DrainMouseClicks(kit);
+  uint8_t pending = form.pattern.hotKey;
+  Ending ending = Ending::None;
+  while (ending == Ending::None) {
+    kit.WaitForInput();
+    while (ending == Ending::None && kit.KeyPressed()) {
+      kit::Key key = kit.ReadKeyEvent();
+      if (key.Extended()) continue;
+      if (key.ch == kit::ch::Enter) ending = Ending::Enter;
+      else if (key.ch == kit::ch::Esc) ending = Ending::Esc;
+      else {
+        pending = kit::UpCase437(key.ch);
+        kit.screen.FastWrite(col, row, std::string(1, static_cast<char>(pending)), FieldAttr);
+      }
+    }
+    if (ending == Ending::None) ending = ButtonEnding(kit);
+  }
+  if (ending == Ending::Enter) form.pattern.hotKey = pending;
+  kit.screen.SetCursorShape(kit::CursorShape::Hidden);
+  DrainMouseClicks(kit);
+  form.Redraw(FormField::Key);
+}
+
+void EditData(PatternForm& form) {
+  std::string text = form.pattern.data;
+  kit::FieldOptions options{.firstKeyReplaces = true, .visibleWidth = ShownData};
+  if (kit::EditString(form.kit, form.Row(FormField::Data), form.ValueColumn(), "", MaxPatternData, text,
+                      FieldColours, options))
+    form.pattern.data = text;
+  form.Redraw(FormField::Data);
+}
+
+void EditSecurity(PatternForm& form) {
+  kit::Kit& kit = form.kit;
+  kit.DiscardKeys();
+  kit.screen.SetCursorShape(kit::CursorShape::Normal);
+  std::string text = form.pattern.security != AnySecurity ? std::to_string(form.pattern.security) : "";
+  kit::FieldOptions options{.firstKeyReplaces = true};
+  while (kit::EditString(kit, form.Row(FormField::Sec), form.ValueColumn(), "", 5, text, FieldColours, options)) {
+    std::optional<long> number = SecurityFromText(text);
+    if (!number) {
+      form.pattern.security = AnySecurity;
+      break;
+    }
+    if (*number >= 0 && *number <= MaxSecurity) {
+      form.pattern.security = static_cast<uint16_t>(*number);
+      break;
+    }
+  }
+  kit.screen.SetCursorShape(kit::CursorShape::Hidden);
+  form.Redraw(FormField::Sec);
+}
+
+void EditFlags(PatternForm& form) {
+  kit::Kit& kit = form.kit;
+  kit::Screen& screen = kit.screen;
+  Unhighlight(form, FormField::Flags);
+  int col = form.ValueColumn(), row = form.Row(FormField::Flags);
+  std::string text = FlagsText(form.pattern.flags);
+  screen.FastWrite(col, row, text, FieldAttr);
+  screen.SetCursorShape(kit::CursorShape::Normal);
+  DrainMouseClicks(kit);
+
+  auto put = [&](int position, char ch) {
+    text[position - 1] = ch;
+    screen.FastWrite(col + position - 1, row, std::string(1, ch), FieldAttr);
+  };
+  int position = 1;
+  Ending ending = Ending::None;
+  while (ending == Ending::None) {
+    screen.SetCursorPosition(col + position - 1, row);
+    kit.WaitForInput();
+    while (ending == Ending::None && kit.KeyPressed()) {
+      kit::Key key = kit.ReadKeyEvent();
+      if (key.Extended()) {
+        if (key.scan == kit::scan::Right) position = NextFlagPosition(position);
+        else if (key.scan == kit::scan::Left) position = PreviousFlagPosition(position);
+      } else if (key.ch == kit::ch::Enter) {
+        ending = Ending::Enter;
+      } else if (key.ch == kit::ch::Esc) {
+        ending = Ending::Esc;
+      } else if (key.ch == kit::ch::Tab) {
+        position = NextFlagGroup(position);
+      } else if (key.ch == ' ' || key.ch == 'X' || key.ch == 'x' || key.ch == '-') {
+        char now = text[position - 1];
+        put(position, key.ch == ' ' ? (now == 'X' ? '-' : 'X') : (key.ch == '-' ? '-' : 'X'));
+        position = NextFlagPosition(position);
+      }
+      screen.SetCursorPosition(col + position - 1, row);
+    }
+    if (ending != Ending::None || !kit.mouse.present) continue;
+    kit::Mouse& mouse = kit.mouse;
+    if (mouse.TakePresses(kit::MouseButton::Right) > 0) {
+      ending = Ending::Esc;
+    } else if (mouse.TakePresses(kit::MouseButton::Left) > 0) {
+      int clickCol = mouse.PressColumn(kit::MouseButton::Left), clickRow = mouse.PressRow(kit::MouseButton::Left);
+      int clicked = clickCol - col + 1;
+      if (clickRow != row || clicked < 1 || clicked > FlagsTextLength)
+        ending = Ending::Enter;
+      else if (!IsFlagsGap(clicked))
+        position = clicked;
+    }
+  }
+  if (ending == Ending::Enter) form.pattern.flags = FlagsFromText(text);
+  screen.SetCursorShape(kit::CursorShape::Hidden);
+  DrainMouseClicks(kit);
+  form.Redraw(FormField::Flags);
+}
+
+void EditField(PatternForm& form, int field) {
+  switch (static_cast<FormField>(field)) {
+    case FormField::Type: return EditType(form);
+    case FormField::Key: return EditKey(form);
+    case FormField::Data: return EditData(form);
+    case FormField::Sec: return EditSecurity(form);
+    case FormField::Flags: return EditFlags(form);
+  }
+}
+
+// The field a letter chooses, 0 for none.
+int FieldOfLetter(uint8_t letter) {
+  switch (letter) {
+    case 'T': return static_cast<int>(FormField::Type);
+    case 'K': return static_cast<int>(FormField::Key);
+    case 'D': return static_cast<int>(FormField::Data);
+    case 'S': return static_cast<int>(FormField::Sec);
+    case 'F': return static_cast<int>(FormField::Flags);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<long> SecurityFromText(std::string_view text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return 0;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  bool negative = text[0] == '-';
+  if (text[0] == '-' || text[0] == '+') text.remove_prefix(1);
+  int base = 10;
+  if (!text.empty() && text[0] == '$') {
+    base = 16;
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  long value = 0;
+  for (char c : text) {
+    int digit = c >= '0' && c <= '9' ? c - '0'
+                : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : -1;
+    if (digit < 0) return std::nullopt;
+    value = value * base + digit;
+  }
+  return negative ? -value : value;
+}
+
+void EditEntryPattern(kit::Kit& kit, kit::PullDownMenu& typePicker, EntryPattern& pattern, int x, int y,
+                      std::string_view title, uint8_t colour) {
+  kit.screen.SetCursorShape(kit::CursorShape::Hidden);
+  DrawEntryForm(kit, pattern, x, y, title, colour);
+  kit.screen.SetWindow(kit::WholeScreen);
+  ShowMouse(kit);
+  DrainMouseClicks(kit);
+  PatternForm form{kit, typePicker, pattern, x, y, colour};
+  int current = 1;
+  int lastClickCol = 0, lastClickRow = 0;  // a second click on the same cell edits
+  for (bool leave = false; !leave;) {
+    Highlight(form, current);
+    kit.WaitForInput();
+    int edit = 0;
+    while (!leave && !edit && kit.KeyPressed()) {
+      kit::Key key = kit.ReadKeyEvent();
+      if (key.Extended()) {
+        if (key.scan == kit::scan::Up) current = current == 1 ? FormFieldCount : current - 1;
+        else if (key.scan == kit::scan::Down) current = current == FormFieldCount ? 1 : current + 1;
+      } else if (key.ch == kit::ch::Esc) {
+        leave = true;
+      } else if (key.ch == kit::ch::Enter) {
+        edit = current;
+      } else if (int field = FieldOfLetter(kit::UpCase437(key.ch))) {
+        current = edit = field;
+      }
+    }
+    if (!leave && !edit && kit.mouse.present) {
+      kit::Mouse& mouse = kit.mouse;
+      if (mouse.TakePresses(kit::MouseButton::Right) > 0) {
+        leave = true;
+      } else if (mouse.TakePresses(kit::MouseButton::Left) > 0) {
+        int col = mouse.PressColumn(kit::MouseButton::Left), row = mouse.PressRow(kit::MouseButton::Left);
+        int field = row - y;
+        if (field >= 1 && field <= FormFieldCount && col >= x + 1 && col <= x + ClickColumns) {
+          if (col == lastClickCol && row == lastClickRow && field == current) {
+            edit = field;
+            lastClickCol = lastClickRow = 0;
+          } else {
+            current = field;
+            lastClickCol = col;
+            lastClickRow = row;
+          }
+        }
+      }
+    }
+    if (edit) {
+      Highlight(form, current);
+      EditField(form, edit);
+      lastClickCol = lastClickRow = 0;
+    }
+  }
+  DrainMouseClicks(kit);
+  HideMouse(kit);
+  kit.EraseTopWindow();
+  ShowMouse(kit);
+}
+
+}  // namespace kestrel

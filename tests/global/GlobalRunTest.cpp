@@ -1,0 +1,333 @@
+// Whole runs over directories of menus made here, every byte of every
+// file compared afterwards.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+
+#include "global/GlobalRun.h"
+#include "kit/Kit.h"
+#include "support/MenuBytes.h"
+#include "support/ScriptedConsole.h"
+#include "support/TempBbs.h"
+
+namespace kestrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Command;
+using testing_support::MenuFileBytes;
+using Bytes = std::vector<uint8_t>;
+using Files = std::map<std::string, Bytes>;  // name -> bytes; a directory as "<dir>"
+
+MenuHeader Header(const std::string& prompt) {
+  MenuHeader header;
+  header.prompt = prompt;
+  return header;
+}
+
+Bytes Menu(const std::string& prompt, const std::vector<MenuEntry>& entries) {
+  return MenuFileBytes(Header(prompt), entries);
+}
+
+EntryPattern DataPattern(const std::string& data) {
+  EntryPattern pattern = ClearedPattern();
+  pattern.data = data;
+  return pattern;
+}
+
+class GlobalRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directory(dir); }
+
+  void Put(const std::string& name, const Bytes& bytes) { bbs.WriteBytes(dir / name, bytes); }
+
+  Files Snapshot(const fs::path& where) const {
+    Files files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
+      std::string name = entry.path().filename().string();
+      files[name] = entry.is_directory() ? Bytes{'<', 'd', 'i', 'r', '>'} : bbs.ReadBytes(entry.path());
+    }
+    return files;
+  }
+  Files Snapshot() const { return Snapshot(dir); }
+
+  GlobalRunSummary Run(GlobalOperation operation, const EntryPattern& first, const EntryPattern& second,
+                       const std::string& wildcard, bool backup) {
+    GlobalRunOptions options;
+    options.backupMode = backup;
+    options.inputPoll = std::chrono::hours(1);  // no looking for keys: there are none
+    return RunGlobalOperation(kit, drives, operation, first, second, wildcard, dosDir, options,
+                              ColourGlobalColours);
+  }
+
+  static std::string ReasonOf(const GlobalRunSummary& summary, const std::string& name) {
+    for (const SkippedMenu& skipped : summary.skipped)
+      if (skipped.name == name) return skipped.reason;
+    return "";
+  }
+
+  testing_support::TempBbs bbs;
+  dos::Drives drives = bbs.MakeDrives();
+  testing_support::ScriptedConsole console;
+  kit::Kit kit{console};
+  const fs::path dir = bbs.home / "GLOBAL";
+  const std::string dosDir = "C:\\RA\\GLOBAL";
+};
+
+TEST_F(GlobalRunTest, ReplaceOverEveryKindOfFileChangesExactlyTheMenusItShould) {
+  const MenuEntry goMain = Command(1, "Main", "MAIN", 'M');
+  const MenuEntry files = Command(1, "Files", "FILES", 'F');
+  MenuEntry goTop = goMain;
+  goTop.data = "TOP";
+
+  Bytes top = Menu("Top : ", {files, goMain, goMain});
+  top[RecordSize + 100] = 0xEE;  // a leftover in the unchanged first entry stays
+  Put("TOP.MNU", top);
+  Put("main.mnu", Menu("lower-case host name : ", {goMain}));
+  Put("SAME.MNU", Menu("no match : ", {files}));
+  Put("EMPTY.MNU", Menu("header only : ", {}));
+  Put("RO.MNU", Menu("read-only : ", {goMain}));
+  fs::permissions(dir / "RO.MNU", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  Put("OLD.BAK", Menu("a backup that matches : ", {goMain}));
+  Put("TOP.BAK", Menu("yesterday's backup : ", {}));
+  Put(".HIDDEN.MNU", Menu("hidden : ", {goMain}));
+  Put("NOTES.TXT", Bytes{'M', 'A', 'I', 'N', '\r', '\n'});
+  fs::create_directory(dir / "SUB.MNU");
+  Put("FULL.MNU", Menu("fifty : ", std::vector<MenuEntry>(50, goMain)));
+  Put("full.bak", Menu("an old backup in other case : ", {}));
+  const Files before = Snapshot();
+
+  GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*.*", true);
+
+  Files expected = before;
+  Bytes newTop = Menu("Top : ", {files, goTop, goTop});
+  newTop[RecordSize + 100] = 0xEE;
+  expected["TOP.MNU"] = newTop;
+  expected["main.mnu"] = Menu("lower-case host name : ", {goTop});
+  expected["FULL.MNU"] = Menu("fifty : ", std::vector<MenuEntry>(50, goTop));
+  // Backups hold the files as they were, beside them; "main" keeps its spelling.
+  expected["TOP.BAK"] = before.at("TOP.MNU");
+  expected["main.BAK"] = before.at("main.mnu");
+  expected["full.bak"] = before.at("FULL.MNU");  // the backup found without regard to case
+  EXPECT_EQ(Snapshot(), expected);  // nothing else created, no temporary left
+
+  EXPECT_EQ(summary.changed, (std::vector<std::string>{"FULL.MNU", "main.mnu", "TOP.MNU"}));
+  EXPECT_EQ(summary.changedPaths.back(), dosDir + "\\TOP.MNU");
+  EXPECT_EQ(summary.lookedAt, 10);  // neither the hidden file nor the directory
+  EXPECT_EQ(summary.skipped.size(), 5u);
+  EXPECT_NE(ReasonOf(summary, "RO.MNU").find("read-only"), std::string::npos);
+  EXPECT_NE(ReasonOf(summary, "NOTES.TXT").find("167-byte"), std::string::npos);
+  EXPECT_NE(ReasonOf(summary, "OLD.BAK").find("backup"), std::string::npos);
+  EXPECT_NE(ReasonOf(summary, "TOP.BAK").find("backup"), std::string::npos);
+  EXPECT_FALSE(summary.aborted);
+  EXPECT_EQ(summary.flushError, 0);
+}
+
+TEST_F(GlobalRunTest, AFileWhoseRecordsWouldNotChangeIsNotRewrittenOrBackedUp) {
+  MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  entry.security = 10;
+  Put("TOP.MNU", Menu("p", {entry}));
+  struct stat st {};
+  ::stat((dir / "TOP.MNU").c_str(), &st);
+  ino_t inode = st.st_ino;
+  EntryPattern same = ClearedPattern();
+  same.security = 10;  // what the entry holds already
+
+  GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), same, "*", true);
+  EXPECT_TRUE(summary.changed.empty());
+  EXPECT_TRUE(summary.skipped.empty());
+  ::stat((dir / "TOP.MNU").c_str(), &st);
+  EXPECT_EQ(st.st_ino, inode);
+  EXPECT_FALSE(fs::exists(dir / "TOP.BAK"));
+}
+
+TEST_F(GlobalRunTest, AChangedFileIsANewFileRenamedOverTheOldWithItsPermissions) {
+  Put("TOP.MNU", Menu("p", {Command(1, "Main", "MAIN", 'M')}));
+  fs::permissions(dir / "TOP.MNU", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  struct stat st {};
+  ::stat((dir / "TOP.MNU").c_str(), &st);
+  ino_t inode = st.st_ino;
+
+  GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "TOP", false);
+  ASSERT_EQ(summary.changed.size(), 1u);
+  ::stat((dir / "TOP.MNU").c_str(), &st);
+  EXPECT_NE(st.st_ino, inode);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Snapshot().size(), 1u);  // no backup without backup mode, no temporary
+}
+
+TEST_F(GlobalRunTest, WildcardsMatchWithoutRegardToCase) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  for (const char* name : {"main.mnu", "Other.Mnu", "MINE.TXT"}) Put(name, Menu(name, {entry}));
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"m*", {"main.mnu"}},
+      {"*", {"main.mnu", "Other.Mnu"}},
+      {"M*.t?t", {"MINE.TXT"}},
+  };
+  for (const auto& [wildcard, changed] : cases) {
+    GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("MAIN2"), wildcard, false);
+    EXPECT_EQ(summary.changed, changed) << wildcard;
+    Run(GlobalOperation::Replace, DataPattern("MAIN2"), DataPattern("MAIN"), wildcard, false);  // back again
+  }
+}
+
+TEST_F(GlobalRunTest, AddSkipsAFullMenuAndSaysSo) {
+  const MenuEntry files = Command(30, "Files", "FILES", 'F');
+  Put("A.MNU", Menu("a", {files, files}));
+  Put("FULL.MNU", Menu("full", std::vector<MenuEntry>(50, files)));
+  Put("NONE.MNU", Menu("none", {Command(1, "x", "MAIN", 'X')}));
+  const Files before = Snapshot();
+  EntryPattern added = ClearedPattern();
+  added.type = 38;
+  added.hotKey = 'V';
+  added.data = "{!}\\FILES.BBS";
+
+  GlobalRunSummary summary = Run(GlobalOperation::Add, DataPattern("FILES"), added, "*", false);
+  Files expected = before;
+  MenuEntry view = added;
+  view.data = "FILES\\FILES.BBS";
+  expected["A.MNU"] = Menu("a", {files, files, view});
+  EXPECT_EQ(Snapshot(), expected);
+  EXPECT_EQ(summary.changed, std::vector<std::string>{"A.MNU"});
+  EXPECT_NE(ReasonOf(summary, "FULL.MNU").find("50 entries"), std::string::npos);
+}
+
+TEST_F(GlobalRunTest, DeleteRemovesTheFirstMatchOfEachFile) {
+  const MenuEntry a = Command(1, "a", "A", 'A'), b = Command(1, "b", "B", 'B');
+  Put("ONE.MNU", Menu("1", {a, b, a}));
+  Put("LAST.MNU", Menu("2", {b, a}));
+  Put("ONLY.MNU", Menu("3", {a}));
+  GlobalRunSummary summary = Run(GlobalOperation::Delete, DataPattern("A"), ClearedPattern(), "*", false);
+  Files expected{{"ONE.MNU", Menu("1", {b, a})}, {"LAST.MNU", Menu("2", {b})}, {"ONLY.MNU", Menu("3", {})}};
+  EXPECT_EQ(Snapshot(), expected);
+  EXPECT_EQ(summary.changed.size(), 3u);
+}
+
+TEST_F(GlobalRunTest, AFileOfAnotherDirectoryIsReadAndWrittenThere) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  Put("TOP.MNU", Menu("here", {entry}));
+  fs::create_directory(bbs.home / "OTHER");
+  bbs.WriteBytes(bbs.home / "OTHER" / "TOP.MNU", Menu("there", {entry}));
+  const Files here = Snapshot();
+  MenuEntry changed = entry;
+  changed.data = "TOP";
+
+  for (const char* wildcard : {"C:\\RA\\OTHER\\TOP", "..\\OTHER\\*.MNU"}) {
+    bbs.WriteBytes(bbs.home / "OTHER" / "TOP.MNU", Menu("there", {entry}));
+    GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), wildcard, true);
+    EXPECT_EQ(summary.changed, std::vector<std::string>{"TOP.MNU"}) << wildcard;
+    EXPECT_EQ(Snapshot(), here) << wildcard;
+    Files there = Snapshot(bbs.home / "OTHER");
+    EXPECT_EQ(there["TOP.MNU"], Menu("there", {changed})) << wildcard;
+    EXPECT_EQ(there["TOP.BAK"], Menu("there", {entry})) << wildcard;
+  }
+}
+
+TEST_F(GlobalRunTest, ABackupThatCannotBeMadeOrWouldReplaceAnotherLeavesTheFile) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  Put("TOP.MNU", Menu("top", {entry}));
+  Put("TOP.OLD", Menu("old", {entry}));  // its backup would be TOP.BAK as well
+  Put("X.MNU", Menu("x", {entry}));
+  fs::create_directory(dir / "X.BAK");   // no backup can be written there
+  const Files before = Snapshot();
+
+  GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*.*", true);
+  MenuEntry changed = entry;
+  changed.data = "TOP";
+  Files expected = before;
+  expected["TOP.MNU"] = Menu("top", {changed});
+  expected["TOP.BAK"] = before.at("TOP.MNU");
+  EXPECT_EQ(Snapshot(), expected);
+  EXPECT_NE(ReasonOf(summary, "TOP.OLD").find("TOP.BAK"), std::string::npos);
+  EXPECT_NE(ReasonOf(summary, "X.MNU").find("cannot write X.BAK"), std::string::npos);
+}
+
+TEST_F(GlobalRunTest, AFailedWriteIsReportedAndTheRunGoesOn) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  Put("BIG.MNU", Menu("big", std::vector<MenuEntry>(40, entry)));
+  Put("SMALL.MNU", Menu("small", {entry}));
+  const Files before = Snapshot();
+  // A limit on the size of files fails the big one's write half-way, as a
+  // full disk would; the child process keeps the limit to itself.
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit{2000, 2000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", false);
+    bool reported = ReasonOf(summary, "BIG.MNU") == "cannot be written (error 101)";
+    ::_exit(summary.changed == std::vector<std::string>{"SMALL.MNU"} && reported ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  MenuEntry changed = entry;
+  changed.data = "TOP";
+  Files expected = before;
+  expected["SMALL.MNU"] = Menu("small", {changed});
+  EXPECT_EQ(Snapshot(), expected);  // the big file as it was, no temporary left
+}
+
+TEST_F(GlobalRunTest, AnUnreadableFileIsReportedAndLeftAlone) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  Put("SECRET.MNU", Menu("s", {Command(1, "Main", "MAIN", 'M')}));
+  fs::permissions(dir / "SECRET.MNU", fs::perms::none);
+  GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", true);
+  EXPECT_EQ(ReasonOf(summary, "SECRET.MNU"), "cannot be read (error 5)");
+  EXPECT_TRUE(summary.changed.empty());
+}
+
+TEST_F(GlobalRunTest, InManualModeOneAcceptanceChangesEveryMatchOfTheFile) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  Put("TOP.MNU", Menu("top", {entry, Command(2, "x", "X"), entry, entry}));
+  int confirmations = 0;
+  console.Then([&] {
+    ++confirmations;
+    EXPECT_NE(kit.screen.RowText(4).find(" A match in TOP.MNU "), std::string::npos);
+  }).Type("y");
+  GlobalRunOptions options;
+  options.manualMode = true;
+  options.inputPoll = std::chrono::hours(1);
+  GlobalRunSummary summary = RunGlobalOperation(kit, drives, GlobalOperation::Replace, DataPattern("MAIN"),
+                                                DataPattern("TOP"), "*", dosDir, options, ColourGlobalColours);
+  EXPECT_EQ(confirmations, 1);
+  EXPECT_TRUE(console.Done());
+  MenuEntry changed = entry;
+  changed.data = "TOP";
+  EXPECT_EQ(bbs.ReadBytes(dir / "TOP.MNU"), Menu("top", {changed, Command(2, "x", "X"), changed, changed}));
+  EXPECT_EQ(summary.changed.size(), 1u);
+}
+
+TEST_F(GlobalRunTest, ADirectoryThatCannotBeSearchedIsSaidSo) {
+  GlobalRunSummary summary = Run(GlobalOperation::Delete, DataPattern("A"), ClearedPattern(), "C:\\NODIR\\*", false);
+  EXPECT_EQ(summary.searchError, 3);
+  EXPECT_EQ(summary.lookedAt, 0);
+  summary = Run(GlobalOperation::Delete, DataPattern("A"), ClearedPattern(), "NOTHING*", false);
+  EXPECT_EQ(summary.searchError, 0);  // nothing found is no error
+}
+
+TEST(MenuWildcard, GetsTheMenuExtensionOnlyWhenItsNameHasNoDot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"bbs*", "BBS*.MNU"},       {"*.*", "*.*"},
+      {"", ".MNU"},               {"top.mnu", "TOP.MNU"},
+      {"C:\\BBS.OLD\\*", "C:\\BBS.OLD\\*.MNU"}, {"D:*", "D:*.MNU"},
+  };
+  for (auto [typed, walked] : cases) EXPECT_EQ(MenuWildcard(typed), walked) << typed;
+}
+
+TEST(BackupNameOf, TheNameInFrontOfTheFirstDotAndBak) {
+  EXPECT_EQ(BackupNameOf("TOP.MNU"), "TOP.BAK");
+  EXPECT_EQ(BackupNameOf("A.B.C"), "A.BAK");
+  EXPECT_EQ(BackupNameOf("NOEXT"), "NOEXT.BAK");
+}
+
+}  // namespace
+}  // namespace kestrel
