@@ -27,7 +27,6 @@ GridEditorCalls CallsOf(App& app) {
   };
   calls.askSaveMenu = [&app](int x, int y) { return AskSaveMenu(app, app.document.fileName, x, y); };
   calls.runShell = [&app] { RunShell(app); };
-  // Until the external-program runner is wired here, the line is only shown.
   calls.editRelatedFile = [&app](const MenuEntry& entry, uint8_t functionKey) {
     EditRelatedFileCommand(app, entry, functionKey);
   };
