@@ -7,16 +7,15 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
-#include "support/TempBbs.h"
-#include "support/Tmux.h"
+#include "support/RecordedKestrel.h"
 
 namespace {
 
-using testing_support::Tmux;
+using testing_support::ExpectTerminalRestored;
+using testing_support::RecordedKestrel;
 namespace fs = std::filesystem;
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -27,50 +26,6 @@ constexpr bool Sanitized = __has_feature(address_sanitizer);
 constexpr bool Sanitized = false;
 #endif
 
-constexpr const char* Modes = "#{alternate_on}#{mouse_any_flag}#{mouse_sgr_flag}#{keypad_cursor_flag}#{keypad_flag}";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Kestrel started by a shell in the pane that writes the tty modes down
-// before and after it.
-class RecordedKestrel {
- public:
-  explicit RecordedKestrel(const testing_support::TempBbs& bbs,
-                           std::vector<std::pair<std::string, std::string>> env = {})
-      : before_(bbs.root / "stty.before"), after_(bbs.root / "stty.after") {
-    std::string script = "ulimit -c 0; stty -g > '" + before_.string() + "'; \"$0\"; status=$?; stty -g > '" +
-                         after_.string() + "'; exit $status";
-    started = tmux.Start("/bin/sh", {"-c", script, KESTREL_BINARY}, bbs.home.string(), env);
-  }
-
-  // Kestrel itself, the child of the recording shell.
-  int Pid() {
-    int shell = tmux.ProgramPid();
-    std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
-    int pid = -1;
-    children >> pid;
-    return pid;
-  }
-  std::string ModesBefore() const { return ReadFile(before_); }
-  std::string ModesAfter() const { return ReadFile(after_); }
-
-  Tmux tmux;
-  bool started = false;
-
- private:
-  fs::path before_, after_;
-};
-
-void ExpectRestored(RecordedKestrel& kestrel) {
-  ASSERT_TRUE(kestrel.tmux.WaitForExit()) << kestrel.tmux.Capture();
-  EXPECT_FALSE(kestrel.ModesBefore().empty());
-  EXPECT_EQ(kestrel.ModesAfter(), kestrel.ModesBefore());
-  EXPECT_EQ(kestrel.tmux.Format(Modes), "00000");
-}
-
 TEST(TerminalRestoreE2E, AfterAnOrderlyQuitAndAnErrorEnd) {
   SKIP_WITHOUT_TMUX();
   {
@@ -80,7 +35,7 @@ TEST(TerminalRestoreE2E, AfterAnOrderlyQuitAndAnErrorEnd) {
     ASSERT_TRUE(kestrel.tmux.WaitForText("TOP.MNU")) << kestrel.tmux.Capture();
     EXPECT_EQ(kestrel.tmux.Format("#{alternate_on}#{mouse_any_flag}"), "11");
     kestrel.tmux.SendKeys({"M-x"});
-    ExpectRestored(kestrel);
+    ExpectTerminalRestored(kestrel);
     EXPECT_EQ(kestrel.tmux.ExitStatus(), 0);
   }
   {
@@ -88,7 +43,7 @@ TEST(TerminalRestoreE2E, AfterAnOrderlyQuitAndAnErrorEnd) {
     fs::resize_file(bbs.home / "CONFIG.RA", 100);
     RecordedKestrel kestrel(bbs);
     ASSERT_TRUE(kestrel.started);
-    ExpectRestored(kestrel);
+    ExpectTerminalRestored(kestrel);
     EXPECT_EQ(kestrel.tmux.ExitStatus(), 100);
     EXPECT_NE(kestrel.tmux.Capture().find("Error Code : 100"), std::string::npos) << kestrel.tmux.Capture();
   }
@@ -99,7 +54,7 @@ TEST(TerminalRestoreE2E, ADumbTerminalIsRefusedWithAMessage) {
   testing_support::TempBbs bbs;
   RecordedKestrel kestrel(bbs, {{"TERM", "dumb"}});
   ASSERT_TRUE(kestrel.started);
-  ExpectRestored(kestrel);
+  ExpectTerminalRestored(kestrel);
   EXPECT_EQ(kestrel.tmux.ExitStatus(), 1);
   EXPECT_NE(kestrel.tmux.CaptureHistory().find("'dumb' cannot place the cursor"), std::string::npos)
       << kestrel.tmux.CaptureHistory();
@@ -121,7 +76,7 @@ TEST(TerminalRestoreE2E, StraySignalsAreIgnored) {
     EXPECT_FALSE(kestrel.tmux.Exited()) << "ended by signal " << sig;
   }
   kestrel.tmux.SendKeys({"M-x"});
-  ExpectRestored(kestrel);
+  ExpectTerminalRestored(kestrel);
   EXPECT_EQ(kestrel.tmux.ExitStatus(), 0);
 }
 
@@ -137,7 +92,7 @@ TEST_P(FatalSignal, UnwindsTheTerminalAndEndsByTheSignal) {
   int pid = kestrel.Pid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(::kill(pid, sig), 0);
-  ExpectRestored(kestrel);
+  ExpectTerminalRestored(kestrel);
   // The sanitizers report what they handle (SEGV, BUS, FPE) and exit so.
   int status = kestrel.tmux.ExitStatus();
   if (Sanitized && status != 128 + sig) EXPECT_NE(status, 0);
