@@ -1,0 +1,64 @@
+// The man page and the program agree on the options, and the page renders
+// without a warning.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+const std::string ManPage = std::string(KESTREL_SOURCE_DIR) + "/doc/kestrel.1.in";
+
+std::string Output(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+  pclose(pipe);
+  return out;
+}
+
+std::set<std::string> OptionsIn(const std::string& text) {
+  std::set<std::string> options;
+  static const std::regex option("--[a-z][a-z-]*");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+    options.insert(it->str());
+  return options;
+}
+
+// The options the page describes: the tags of its OPTIONS section.
+std::set<std::string> ManPageOptions() {
+  std::ifstream in(ManPage);
+  std::string line, tags;
+  bool inOptions = false, tag = false;
+  while (std::getline(in, line)) {
+    if (line.rfind(".SH", 0) == 0) inOptions = line == ".SH OPTIONS";
+    if (inOptions && tag) tags += line + "\n";
+    tag = inOptions && line == ".TP";
+  }
+  return OptionsIn(std::regex_replace(tags, std::regex(R"(\\-)"), "-"));
+}
+
+TEST(ManPage, DescribesTheOptionsThatHelpShows) {
+  std::string help = Output(std::string(KESTREL_BINARY) + " --help");
+  std::set<std::string> fromHelp = OptionsIn(help);
+  ASSERT_FALSE(fromHelp.empty()) << help;
+  EXPECT_EQ(ManPageOptions(), fromHelp);
+}
+
+TEST(ManPage, RendersWithoutWarnings) {
+  if (std::system("groff -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "groff is not installed";
+  std::string warnings = Output("groff -man -ww -Tutf8 -z '" + ManPage + "' 2>&1");
+  EXPECT_EQ(warnings, "");
+  if (std::system("man --version >/dev/null 2>&1") != 0) return;
+  std::string page = Output("MANWIDTH=80 man --warnings -l '" + ManPage + "' 2>&1 >/dev/null");
+  EXPECT_EQ(page, "");
+}
+
+}  // namespace
