@@ -17,8 +17,7 @@ const std::vector<std::pair<std::string, std::string>> ShellEnvironment = {{"COM
                                                                            {"PS1", "shell> "}};
 
 void StartShell(RecordedKestrel& kestrel) {
-  ASSERT_TRUE(kestrel.started);
-  ASSERT_TRUE(kestrel.tmux.WaitForText("TOP.MNU")) << kestrel.tmux.Capture();
+  ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
   kestrel.tmux.SendKeys({"Escape"});
   ASSERT_TRUE(kestrel.tmux.WaitForText("Menu files related functions")) << kestrel.tmux.Capture();
   kestrel.tmux.SendKeys({"M-j"});

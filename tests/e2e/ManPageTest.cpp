@@ -2,27 +2,17 @@
 // without a warning.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "support/Tmux.h"
+
 namespace {
 
 const std::string ManPage = std::string(KESTREL_SOURCE_DIR) + "/doc/kestrel.1.in";
-
-std::string Output(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  pclose(pipe);
-  return out;
-}
 
 std::set<std::string> OptionsIn(const std::string& text) {
   std::set<std::string> options;
@@ -46,7 +36,7 @@ std::set<std::string> ManPageOptions() {
 }
 
 TEST(ManPage, DescribesTheOptionsThatHelpShows) {
-  std::string help = Output(std::string(KESTREL_BINARY) + " --help");
+  std::string help = testing_support::CommandOutput(std::string(KESTREL_BINARY) + " --help");
   std::set<std::string> fromHelp = OptionsIn(help);
   ASSERT_FALSE(fromHelp.empty()) << help;
   EXPECT_EQ(ManPageOptions(), fromHelp);
@@ -54,10 +44,10 @@ TEST(ManPage, DescribesTheOptionsThatHelpShows) {
 
 TEST(ManPage, RendersWithoutWarnings) {
   if (std::system("groff -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "groff is not installed";
-  std::string warnings = Output("groff -man -ww -Tutf8 -z '" + ManPage + "' 2>&1");
+  std::string warnings = testing_support::CommandOutput("groff -man -ww -Tutf8 -z '" + ManPage + "' 2>&1");
   EXPECT_EQ(warnings, "");
   if (std::system("man --version >/dev/null 2>&1") != 0) return;
-  std::string page = Output("MANWIDTH=80 man --warnings -l '" + ManPage + "' 2>&1 >/dev/null");
+  std::string page = testing_support::CommandOutput("MANWIDTH=80 man --warnings -l '" + ManPage + "' 2>&1 >/dev/null");
   EXPECT_EQ(page, "");
 }
 

@@ -31,8 +31,7 @@ TEST(TerminalRestoreE2E, AfterAnOrderlyQuitAndAnErrorEnd) {
   {
     testing_support::TempBbs bbs;
     RecordedKestrel kestrel(bbs);
-    ASSERT_TRUE(kestrel.started);
-    ASSERT_TRUE(kestrel.tmux.WaitForText("TOP.MNU")) << kestrel.tmux.Capture();
+    ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
     EXPECT_EQ(kestrel.tmux.Format("#{alternate_on}#{mouse_any_flag}"), "11");
     kestrel.tmux.SendKeys({"M-x"});
     ExpectTerminalRestored(kestrel);
@@ -65,8 +64,7 @@ TEST(TerminalRestoreE2E, StraySignalsAreIgnored) {
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
   RecordedKestrel kestrel(bbs);
-  ASSERT_TRUE(kestrel.started);
-  ASSERT_TRUE(kestrel.tmux.WaitForText("TOP.MNU")) << kestrel.tmux.Capture();
+  ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
   int pid = kestrel.Pid();
   ASSERT_GT(pid, 0);
   for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGXFSZ,
@@ -87,8 +85,7 @@ TEST_P(FatalSignal, UnwindsTheTerminalAndEndsByTheSignal) {
   const int sig = GetParam();
   testing_support::TempBbs bbs;
   RecordedKestrel kestrel(bbs);
-  ASSERT_TRUE(kestrel.started);
-  ASSERT_TRUE(kestrel.tmux.WaitForText("TOP.MNU")) << kestrel.tmux.Capture();
+  ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
   int pid = kestrel.Pid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(::kill(pid, sig), 0);

@@ -21,6 +21,8 @@ class RecordedKestrel {
   // In the BBS's home directory, with extra environment.
   explicit RecordedKestrel(const TempBbs& bbs, const std::vector<std::pair<std::string, std::string>>& env = {});
 
+  // Started, and showing the grid of the first menu.
+  bool WaitForGrid() { return started && tmux.WaitForText("TOP.MNU"); }
   int Pid() { return ChildOf(tmux.ProgramPid()); }  // Kestrel, the child of the recording shell
   // Until Kestrel has ended (the pane lingers a moment longer).
   bool WaitForEnd(int timeoutMs = 10000);
