@@ -290,7 +290,7 @@ int TextFile::ReadLine(std::string& line, size_t maxLength) {
     size_t take = lf ? static_cast<size_t>(static_cast<const uint8_t*>(lf) - start) : available;
     // A "line" with no end in sight (not a text file at all) stops at the
     // cap, and what follows reads as the next line.
-    bool capped = take >= MaxTextLineBytes - total;
+    bool capped = take > MaxTextLineBytes - total;
     if (capped) take = MaxTextLineBytes - total;
     if (take > 0) lastWasCr = start[take - 1] == '\r';
     if (line.size() < keep) line.append(reinterpret_cast<const char*>(start), std::min(take, keep - line.size()));

@@ -123,7 +123,8 @@ void OnFatalSignal(int sig, siginfo_t* info, void* context) {
     if (FatalSignals[i] != sig) continue;
     const struct sigaction& before = previousFatal[i];
     if (before.sa_flags & SA_SIGINFO) {
-      if (before.sa_sigaction != nullptr) before.sa_sigaction(sig, info, context);
+      if (before.sa_sigaction != nullptr && before.sa_sigaction != OnFatalSignal)
+        before.sa_sigaction(sig, info, context);
     } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
       before.sa_handler(sig);
     }

@@ -219,6 +219,7 @@ TEST(TextFile, ReadsLinesUpToCtrlZ) {
       // no line reads more than the cap; the rest reads as further lines
       {std::string(dos::TextFile::MaxTextLineBytes * 5 / 2, 'z') + "\r\nEND", 255,
        {std::string(255, 'z'), std::string(255, 'z'), std::string(255, 'z'), "END"}},
+      {std::string(dos::TextFile::MaxTextLineBytes, 'z') + "\nEND", 255, {std::string(255, 'z'), "END"}},
   };
   TempTree tree;
   dos::Drives drives;
