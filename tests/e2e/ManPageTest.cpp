@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -14,11 +13,17 @@ namespace {
 
 const std::string ManPage = std::string(KESTREL_SOURCE_DIR) + "/doc/kestrel.1.in";
 
+// Every "--word" in a text.
 std::set<std::string> OptionsIn(const std::string& text) {
   std::set<std::string> options;
-  static const std::regex option("--[a-z][a-z-]*");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
-    options.insert(it->str());
+  auto isWordChar = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
+  for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+    size_t end = at + 2;
+    if (end >= text.size() || !(text[end] >= 'a' && text[end] <= 'z')) continue;
+    while (end < text.size() && isWordChar(text[end])) ++end;
+    options.insert(text.substr(at, end - at));
+    at = end - 2;
+  }
   return options;
 }
 
@@ -32,7 +37,9 @@ std::set<std::string> ManPageOptions() {
     if (inOptions && tag) tags += line + "\n";
     tag = inOptions && line == ".TP";
   }
-  return OptionsIn(std::regex_replace(tags, std::regex(R"(\\-)"), "-"));
+  // "\-" is roff for a plain hyphen.
+  for (size_t at = tags.find("\\-"); at != std::string::npos; at = tags.find("\\-", at)) tags.erase(at, 1);
+  return OptionsIn(tags);
 }
 
 TEST(ManPage, DescribesTheOptionsThatHelpShows) {
