@@ -2,10 +2,13 @@
 # Builds Kestrel and either starts it on the demo BBS or runs every test.
 #   ./build.sh run [kestrel options]   build, generate the demo BBS, start Kestrel in it
 #   ./build.sh test                    build and run all tests
+#   ./build.sh fuzz [SECONDS]          build the fuzz targets (clang, sanitizers) into
+#                                      build-fuzz/ and run each for SECONDS (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux)
+if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -19,6 +22,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+if [ "${1:-}" = fuzz ]; then
+  seconds=${2:-60}
+  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTREL_FUZZ=ON >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target fuzz
+  exec fuzz/run.sh build-fuzz "$seconds"
+fi
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 
@@ -33,7 +44,7 @@ case "${1:-}" in
     ctest --output-on-failure -j "$jobs"
     ;;
   *)
-    echo "usage: ./build.sh run|test" >&2
+    echo "usage: ./build.sh run|test|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,8 @@
 #include "app/Shell.h"
 
 #include "app/App.h"
+#include "dos/ChildProgram.h"
+#include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 #include "ui/ChildRunner.h"
 
@@ -13,10 +15,11 @@ void RunShell(App& app) {
   kit.screen.Write("Type EXIT to return to Kestrel");
   kit.screen.NewLine();
   SetCursorLines(app.kit, 6, 7);
-  RunChild(app.kit, app.drives, "");
+  int status = RunChild(app.kit, app.drives, "");
   kit.DiscardKeys();
   kit.EraseTopWindow();
   SetCursorLines(app.kit, 32, 0);
+  if (status == dos::ChildNotStarted) ShowMessage(kit, "The command processor could not be started");
   ShowMouse(app.kit);
 }
 

@@ -1,12 +1,7 @@
 #include "dos/ChildProgram.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -158,87 +153,6 @@ std::string HostCommandLine(const Drives& drives, std::string_view dosLine) {
     first = false;
   }
   return out;
-}
-
-int RunChildProgram(const Drives& drives, std::string_view dosLine) {
-  std::string line = HostCommandLine(drives, dosLine);
-  bool empty = line.find_first_not_of(" \t") == std::string::npos;
-  std::string processor = CommandProcessor();
-  fs::path hostCwd;
-  bool haveCwd = drives.ToHost(drives.CurrentDirectory(), hostCwd) == 0;
-  std::string cwd = hostCwd.string();
-
-  // Everything the child needs is made before the fork.
-  std::vector<char*> argv{processor.data()};
-  std::string dashC = "-c";
-  if (!empty) {
-    argv.push_back(dashC.data());
-    argv.push_back(line.data());
-  }
-  argv.push_back(nullptr);
-
-  int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
-
-  struct sigaction ignore {}, oldInt{}, oldQuit{};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGINT, &ignore, &oldInt);
-  ::sigaction(SIGQUIT, &ignore, &oldQuit);
-  auto restore = [&] {
-    ::sigaction(SIGINT, &oldInt, nullptr);
-    ::sigaction(SIGQUIT, &oldQuit, nullptr);
-  };
-
-  pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(report[0]);
-    ::close(report[1]);
-    restore();
-    return -1;
-  }
-  if (pid == 0) {
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD})
-      ::sigaction(sig, &byDefault, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::close(report[0]);
-    // The child talks to the terminal even when Kestrel's own standard
-    // streams were redirected (Kestrel itself uses /dev/tty).
-    int tty = ::open("/dev/tty", O_RDWR);
-    if (tty >= 0) {
-      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        if (!::isatty(fd)) ::dup2(tty, fd);
-      if (tty > STDERR_FILENO) ::close(tty);
-    }
-    if (!haveCwd || ::chdir(cwd.c_str()) == 0) ::execvp(argv[0], argv.data());
-    int error = errno;
-    ssize_t ignored = ::write(report[1], &error, sizeof error);
-    (void)ignored;
-    ::_exit(127);
-  }
-  ::close(report[1]);
-  int childError = 0;
-  ssize_t got;
-  do {
-    got = ::read(report[0], &childError, sizeof childError);
-  } while (got < 0 && errno == EINTR);
-  ::close(report[0]);
-
-  int status = 0;
-  pid_t waited;
-  do {
-    waited = ::waitpid(pid, &status, 0);
-  } while (waited < 0 && errno == EINTR);
-  restore();
-  if (got > 0 || waited < 0) return -1;
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return -1;
 }
 
 }  // namespace dos

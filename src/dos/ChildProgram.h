@@ -1,5 +1,7 @@
 // Child programs through the command processor: $COMSPEC if set, else
-// $SHELL, else /bin/sh; a command line runs as "processor -c LINE".
+// $SHELL, else /bin/sh; a command line runs as "processor -c LINE". The
+// translation of the line lives in ChildProgram.cpp, the running of the
+// child in ChildProcess.cpp.
 #pragma once
 
 #include <string>
@@ -28,12 +30,27 @@ std::string CommandProcessor();
 // current directory.
 std::string HostCommandLine(const Drives& drives, std::string_view dosLine);
 
+// In a child between fork and exec: every signal at its default and none
+// blocked, as a program expects to start (Kestrel ignores some).
+void SignalsByDefault();
+
+// What RunChildProgram gives when no processor could be started (none of
+// $COMSPEC, $SHELL and /bin/sh, or not in the current directory).
+constexpr int ChildNotStarted = -1;
+
 // Runs the line (or the processor alone when the line is empty) in the
-// host directory of the current DOS directory and waits; SIGINT and
-// SIGQUIT are ignored meanwhile (and restored after); the child starts
-// with them at their defaults. The child's exit status (128 + the signal
-// when a signal ended it), or -1 when it could not be started. The caller
-// puts the terminal in its normal mode.
+// host directory of the current DOS directory and waits. The processor is
+// $COMSPEC, or when that cannot be started $SHELL, then /bin/sh. The
+// child runs in a process group of its own, which holds the terminal while
+// it runs; afterwards Kestrel's group takes the terminal back, also from a
+// child that died holding it. The child starts with every signal at its
+// default; meanwhile Kestrel ignores SIGINT and SIGQUIT (restored after),
+// a stopped child is continued, and a SIGHUP or SIGTERM is passed on to
+// the child's group (and to a job of it holding the terminal), which gets
+// a few seconds to end before it is killed; once the child is gone the
+// signal is raised again, so Kestrel ends as it would have without a
+// child. The child's exit status (128 + the signal when a signal ended
+// it), or ChildNotStarted. The caller puts the terminal in its normal mode.
 int RunChildProgram(const Drives& drives, std::string_view dosLine);
 
 }  // namespace dos

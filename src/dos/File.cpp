@@ -78,23 +78,32 @@ int File::Open(const Drives& drives, std::string_view dosName, OpenMode mode) {
   fs::path host;
   if (int error = drives.ToHost(dosName, host)) return error;
   bool writing = mode != OpenMode::Read;
-  // A file without write permission is read-only, as DOS's attribute was,
-  // also for root, whom the host would let through.
-  struct stat existing;
-  if (writing && ::stat(host.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-      (existing.st_mode & 0222) == 0)
-    return AccessDenied;
+  // Directories open for reading on the host; under DOS they are not files.
+  // Nor is anything else but a regular file when it is read (a FIFO could
+  // block, /dev/zero never ends); a character device (/dev/null, a
+  // printer port) may be written.
+  auto isFile = [writing](const struct stat& st) {
+    return S_ISREG(st.st_mode) || (writing && S_ISCHR(st.st_mode));
+  };
+  struct stat st;
+  if (::stat(host.c_str(), &st) == 0) {
+    if (!isFile(st)) return AccessDenied;
+    // A file without write permission is read-only, as DOS's attribute
+    // was, also for root, whom the host would let through.
+    if (writing && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return AccessDenied;
+  }
+  // O_NONBLOCK, and the test again on what was opened: a FIFO put in the
+  // file's place meanwhile must not hang Kestrel in open either.
   int fd;
   do {
-    fd = ::open(host.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+    fd = ::open(host.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return OpenError(errno, host, writing);
-  // Directories open for reading on the host; under DOS they are not files.
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !isFile(st)) {
     ::close(fd);
     return AccessDenied;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   return Ok;
 }
@@ -283,10 +292,15 @@ int TextFile::ReadLine(std::string& line, size_t maxLength) {
     size_t available = filled_ - pos_;
     const void* lf = std::memchr(start, '\n', available);
     size_t take = lf ? static_cast<size_t>(static_cast<const uint8_t*>(lf) - start) : available;
+    // A "line" with no end in sight (not a text file at all) stops at the
+    // cap, and what follows reads as the next line.
+    bool capped = take > MaxTextLineBytes - total;
+    if (capped) take = MaxTextLineBytes - total;
     if (take > 0) lastWasCr = start[take - 1] == '\r';
     if (line.size() < keep) line.append(reinterpret_cast<const char*>(start), std::min(take, keep - line.size()));
     total += take;
     pos_ += take;
+    if (capped) break;
     if (lf) {
       ++pos_;
       break;
@@ -372,7 +386,9 @@ std::string TemporaryName(const std::string& name) {
 int SaveInDirectory(int dirFd, const std::string& name, std::span<const uint8_t> bytes, SaveFlush flush) {
   struct stat old;
   bool hadOld = ::fstatat(dirFd, name.c_str(), &old, 0) == 0;
-  if (hadOld && S_ISDIR(old.st_mode)) return AccessDenied;
+  // Only a regular file is replaced: renaming over a FIFO or a device (a
+  // menu linked to /dev/null) would destroy what is no menu at all.
+  if (hadOld && !S_ISREG(old.st_mode)) return AccessDenied;
   // A read-only file is not replaced, as DOS refuses to write it (also for
   // root, whom access() would let through).
   if (hadOld && (old.st_mode & 0222) == 0) return AccessDenied;

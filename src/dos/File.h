@@ -28,7 +28,9 @@ class File {
   ~File();  // closes without reporting
 
   // Append creates a missing file. A directory gives 5, a missing file 2,
-  // a missing directory on the way 3.
+  // a missing directory on the way 3. Only regular files are read and
+  // only they or character devices written: anything else (a FIFO, a
+  // socket, /dev/zero for reading) gives 5 at once. Open never blocks.
   int Open(const Drives& drives, std::string_view dosName, OpenMode mode);
   bool IsOpen() const { return fd_ >= 0; }
   // Reads up to n bytes; *got tells how many (fewer only at the end).
@@ -83,7 +85,9 @@ class TextFile {
   bool Eof();
   // One line without its ending; only the first maxLength characters are
   // kept, the rest of a longer line is skipped. A lone CR is part of the
-  // line; at the end an empty line and 0.
+  // line; at the end an empty line and 0. No call reads more than
+  // MaxTextLineBytes: the bytes after that read as the next line.
+  static constexpr size_t MaxTextLineBytes = 1024 * 1024;
   int ReadLine(std::string& line, size_t maxLength = 255);
   int Write(std::string_view text);
   int WriteLine(std::string_view text);  // text and CR LF
@@ -111,7 +115,8 @@ int ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<ui
 
 // Writes bytes to a temporary file in the target's directory, flushes it to
 // the disk and renames it over the target, keeping an old file's
-// permissions (and, where allowed, its owner). A read-only old file gives 5.
+// permissions (and, where allowed, its owner). A read-only old file gives 5,
+// and so does a target that is no regular file (a FIFO, a device).
 // A symbolic link is saved through to the file it names. On any failure
 // the old file stays as it was and the temporary file is removed.
 // SaveFlush::Later skips the flush to the disk (the rename is as atomic),

@@ -64,6 +64,7 @@ int Printer::BeginListing() {
     return error;
   }
   if (pid == 0) {
+    SignalsByDefault();
     ::dup2(fds[0], STDIN_FILENO);  // dup2 clears close-on-exec on the copy
     // What the command says ("request id is ...") must not land on
     // Kestrel's screen.

@@ -23,6 +23,17 @@
 #include <stdexcept>
 
 #include "kit/CellWriter.h"
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTREL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTREL_SANITIZED 1
+#endif
+#endif
+#if KESTREL_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include "kit/Cp437.h"
 #include "kit/FinalScreen.h"
 
@@ -60,8 +71,8 @@ Emergency emergency;
 
 // Signals that end the process: the modes are unwound first. SIGINT and
 // SIGQUIT come only from outside, since the keyboard is raw.
-constexpr int FatalSignals[] = {SIGHUP,  SIGTERM, SIGINT,  SIGQUIT, SIGSEGV, SIGABRT,
-                                SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
+constexpr int FatalSignals[] = {SIGHUP,  SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGABRT,
+                                SIGBUS,  SIGFPE,  SIGILL, SIGTRAP, SIGSYS,  SIGXCPU};
 struct sigaction previousFatal[std::size(FatalSignals)];
 // A stop from outside would leave the terminal raw with the mouse reporting;
 // Ctrl+Z is a key here, so job-control stops are ignored while Kestrel runs.
@@ -69,6 +80,26 @@ constexpr int StopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 struct sigaction previousStop[std::size(StopSignals)];
 struct sigaction previousWinch;
 struct sigaction previousCont;
+
+// Signals that would end Kestrel by default but mean nothing to it: a stray
+// SIGUSR1 or SIGALRM, a pipe whose reader went away (the write fails
+// instead), a file size limit (the write fails, the save leaves the old
+// file). Ignored unless someone (a profiler, say) handles them already;
+// child programs start with them at their defaults again.
+bool IsIgnoredSignal(int sig) {
+  switch (sig) {
+    case SIGUSR1: case SIGUSR2: case SIGALRM: case SIGVTALRM: case SIGPROF:
+    case SIGPIPE: case SIGIO: case SIGPWR: case SIGXFSZ:
+#ifdef SIGSTKFLT
+    case SIGSTKFLT:
+#endif
+      return true;
+    default:
+      return sig >= SIGRTMIN && sig <= SIGRTMAX;
+  }
+}
+struct sigaction previousIgnored[NSIG];
+bool ignoredByUs[NSIG];
 
 void UnwindForSignal() {
   while (emergency.depth > 0) {
@@ -80,10 +111,25 @@ void UnwindForSignal() {
       if (step.restoresTermios && emergency.haveSaved) tcsetattr(emergency.fd, TCSANOW, &emergency.saved);
     }
   }
+  // Also while a child program had the terminal: the modes from before
+  // Kestrel started, whatever the child left behind.
+  if (emergency.fd >= 0 && emergency.haveSaved) tcsetattr(emergency.fd, TCSANOW, &emergency.saved);
 }
 
-void OnFatalSignal(int sig) {
+// After the terminal is back, a handler that was there before ours (the
+// sanitizers' report of a crash) gets its turn; otherwise the default.
+void OnFatalSignal(int sig, siginfo_t* info, void* context) {
   UnwindForSignal();
+  for (size_t i = 0; i < std::size(FatalSignals); ++i) {
+    if (FatalSignals[i] != sig) continue;
+    const struct sigaction& before = previousFatal[i];
+    if (before.sa_flags & SA_SIGINFO) {
+      if (before.sa_sigaction != nullptr && before.sa_sigaction != OnFatalSignal)
+        before.sa_sigaction(sig, info, context);
+    } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+      before.sa_handler(sig);
+    }
+  }
   signal(sig, SIG_DFL);
   raise(sig);
 }
@@ -117,13 +163,24 @@ void InstallSignals() {
     }
   }
   struct sigaction fatal {};
-  fatal.sa_handler = OnFatalSignal;
+  fatal.sa_sigaction = OnFatalSignal;
+  fatal.sa_flags = SA_SIGINFO;
   sigemptyset(&fatal.sa_mask);
   for (size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &fatal, &previousFatal[i]);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   for (size_t i = 0; i < std::size(StopSignals); ++i) sigaction(StopSignals[i], &ignore, &previousStop[i]);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    ignoredByUs[sig] = false;
+    if (!IsIgnoredSignal(sig) || sigaction(sig, nullptr, &previousIgnored[sig]) != 0) continue;
+    bool byDefault = !(previousIgnored[sig].sa_flags & SA_SIGINFO) && previousIgnored[sig].sa_handler == SIG_DFL;
+    if (byDefault) ignoredByUs[sig] = sigaction(sig, &ignore, nullptr) == 0;
+  }
+#if KESTREL_SANITIZED
+  // A sanitizer's report ends the process without a signal.
+  __sanitizer_set_death_callback(UnwindForSignal);
+#endif
   struct sigaction winch {};
   winch.sa_handler = OnResizeSignal;
   sigemptyset(&winch.sa_mask);
@@ -137,8 +194,13 @@ void InstallSignals() {
 void RestoreSignals() {
   for (size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &previousFatal[i], nullptr);
   for (size_t i = 0; i < std::size(StopSignals); ++i) sigaction(StopSignals[i], &previousStop[i], nullptr);
+  for (int sig = 1; sig < NSIG; ++sig)
+    if (ignoredByUs[sig]) sigaction(sig, &previousIgnored[sig], nullptr);
   sigaction(SIGWINCH, &previousWinch, nullptr);
   sigaction(SIGCONT, &previousCont, nullptr);
+#if KESTREL_SANITIZED
+  __sanitizer_set_death_callback(nullptr);
+#endif
 }
 
 int64_t NowMs() {
@@ -212,15 +274,26 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
   InstallSignals();
 
   SCREEN* sp = newterm(termName, output, input);
-  if (sp == nullptr) {
+  auto refuse = [&](const std::string& why) {
+    if (sp != nullptr) {
+      endwin();
+      delscreen(sp);
+    }
     RestoreSignals();
     emergency.fd = -1;
     if (input_ != nullptr) fclose(input_);
     if (ownStreams_ && output_ != nullptr) fclose(output_);
-    throw std::runtime_error("the terminal type is not known to terminfo");
-  }
-  screen_ = sp;
+    throw std::runtime_error(why);
+  };
+  if (sp == nullptr) refuse("the terminal type is not known to terminfo");
   set_term(sp);
+  // A terminal that cannot place the cursor (TERM=dumb, a printing
+  // terminal) would show an unreadable scroll of cells.
+  const char* termVariable = std::getenv("TERM");
+  std::string term = termName ? termName : (termVariable ? termVariable : "");
+  if (Capability("cup").empty())
+    refuse("terminal type '" + term + "' cannot place the cursor, as Kestrel needs");
+  screen_ = sp;
   raw();  // no signals, no flow control: Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z are keys
   noecho();
   nonl();  // no CR to LF translation of Enter
@@ -234,7 +307,6 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
   if (colours < 8) mono = true;
   palette_ = mono ? Palette::Mono : (colours >= 16 ? Palette::Sixteen : Palette::Eight);
 
-  std::string term = termName ? termName : (std::getenv("TERM") ? std::getenv("TERM") : "");
   bool reportsMouse = !Capability("kmous").empty();
   for (const char* family : {"xterm", "tmux", "screen", "rxvt"})
     if (term.find(family) != std::string::npos) reportsMouse = true;

@@ -5,8 +5,12 @@
 // on its alternate screen, and reports the mouse with any-motion tracking in
 // SGR form. Every mode switched on pushes its undo on an exit stack, which
 // Close, Suspend, the destructor and the hang-up, termination and crash
-// signals (SIGHUP, SIGTERM, SIGSEGV, SIGABRT, SIGBUS, SIGFPE) unwind in
-// reverse order; a signal then takes its default course.
+// signals (SIGHUP, SIGTERM, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, ...) unwind in
+// reverse order; a signal then goes to the handler that was there before
+// (a sanitizer's report) or takes its default course. Signals that would
+// end Kestrel but mean nothing to it (SIGUSR1, SIGALRM, SIGPIPE, SIGXFSZ,
+// ...) are ignored. A terminal type that cannot place the cursor
+// (TERM=dumb) is refused as an unknown one is.
 //
 // Output goes out only for cells that look different from what the
 // terminal shows, in the fewest bytes the cell writer finds (CellWriter.h);

@@ -2,8 +2,16 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "dos/ChildProgram.h"
 #include "dos/Errors.h"
@@ -80,9 +88,99 @@ TEST_F(ChildProgramTest, InterruptsReachTheChildButNotKestrel) {
   EXPECT_EQ(now.sa_handler, SIG_DFL);  // put back afterwards
 }
 
-TEST_F(ChildProgramTest, AProcessorThatCannotStartGivesMinusOne) {
-  EnvSetting broken{"COMSPEC", (tree / "no-such-shell").c_str()};
-  EXPECT_EQ(dos::RunChildProgram(drives, "echo"), -1);
+TEST_F(ChildProgramTest, AProcessorThatCannotStartIsPassedOver) {
+  // $SHELL stands in for a missing $COMSPEC, and leaves a mark that it did.
+  fs::path shell = tree / "bin/marking-shell";
+  std::ofstream(shell) << "#!/bin/sh\necho used > SHELL.USED\nexec /bin/sh \"$@\"\n";
+  ::chmod(shell.c_str(), 0755);
+  {
+    EnvSetting broken{"COMSPEC", (tree / "no-such-shell").c_str()}, fallback{"SHELL", shell.c_str()};
+    EXPECT_EQ(dos::RunChildProgram(drives, "exit 7"), 7);
+    EXPECT_TRUE(fs::exists(bbs / "TXT/SHELL.USED"));
+  }
+  {
+    EnvSetting broken{"COMSPEC", (tree / "no-such-shell").c_str()}, missing{"SHELL", "/no/such/shell"};
+    EXPECT_EQ(dos::RunChildProgram(drives, "exit 8"), 8);  // /bin/sh
+  }
+  // Nothing starts where the current directory has gone.
+  fs::remove_all(bbs / "TXT");
+  EXPECT_EQ(dos::RunChildProgram(drives, "exit 0"), dos::ChildNotStarted);
+}
+
+// Runs body in a child process (a Kestrel of its own), ended by an alarm
+// should it hang; gives its wait status.
+int InChild(const std::function<void()>& body, const std::function<void(pid_t)>& meanwhile = {}) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(20);
+    body();
+    ::_exit(0);
+  }
+  if (meanwhile) meanwhile(pid);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+// The pid a child program wrote into a file, once it is there.
+pid_t WrittenPid(const fs::path& file) {
+  for (int i = 0; i < 500; ++i) {
+    pid_t pid = 0;
+    std::ifstream(file) >> pid;
+    if (pid > 0) return pid;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return -1;
+}
+
+bool Gone(pid_t pid) {
+  for (int i = 0; i < 200; ++i) {
+    if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST_F(ChildProgramTest, AStoppedChildGoesOnAndSignalsStartAtTheirDefaults) {
+  int status = InChild([&] {
+    // As Kestrel has them: ignored, and not to be inherited.
+    ::signal(SIGUSR1, SIG_IGN);
+    ::signal(SIGPIPE, SIG_IGN);
+    if (dos::RunChildProgram(drives, "kill -STOP $$; exit 4") != 4) ::_exit(1);
+    if (dos::RunChildProgram(drives, "kill -USR1 $$; exit 0") != 128 + SIGUSR1) ::_exit(2);
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A hang-up or termination of Kestrel while a child runs reaches the child;
+// Kestrel waits for it to end (killing one that will not), then ends by the
+// signal itself.
+TEST_F(ChildProgramTest, AnEndingSignalIsPassedOnToTheChild) {
+  struct Case {
+    int signal;
+    const char* line;
+    bool obeys;
+  } cases[] = {
+      {SIGTERM, "echo $$ > CHILD.PID; exec sleep 30", true},
+      {SIGHUP, "trap '' HUP; echo $$ > CHILD.PID; exec sleep 30", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    fs::remove(bbs / "TXT/CHILD.PID");
+    pid_t child = -1;
+    auto start = std::chrono::steady_clock::now();
+    int status = InChild([&] { dos::RunChildProgram(drives, c.line); },
+                         [&](pid_t kestrel) {
+                           child = WrittenPid(bbs / "TXT/CHILD.PID");
+                           ::kill(kestrel, c.signal);
+                         });
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+    EXPECT_TRUE(Gone(child));
+    if (c.obeys) EXPECT_LT(seconds, 3);
+    else EXPECT_LT(seconds, 15);
+  }
 }
 
 TEST(CommandProcessor, ComspecThenShellThenBinSh) {

@@ -2,6 +2,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -215,6 +216,10 @@ TEST(TextFile, ReadsLinesUpToCtrlZ) {
       {std::string(70000, 'x') + "\r\nEND", 255, {std::string(255, 'x'), "END"}},
       // CR and LF on both sides of the reader's 64 KB buffer
       {std::string(65535, 'y') + "\r\nNEXT", 70000, {std::string(65535, 'y'), "NEXT"}},
+      // no line reads more than the cap; the rest reads as further lines
+      {std::string(dos::TextFile::MaxTextLineBytes * 5 / 2, 'z') + "\r\nEND", 255,
+       {std::string(255, 'z'), std::string(255, 'z'), std::string(255, 'z'), "END"}},
+      {std::string(dos::TextFile::MaxTextLineBytes, 'z') + "\nEND", 255, {std::string(255, 'z'), "END"}},
   };
   TempTree tree;
   dos::Drives drives;
@@ -251,6 +256,57 @@ TEST(TextFile, WritesCrLfLinesAndAppendsBeforeTheEndMark) {
   EXPECT_EQ(text.WriteLine("Y"), dos::Ok);
   EXPECT_EQ(text.Close(), dos::Ok);
   EXPECT_EQ(TempTree::Read(tree / "OLD.TXT"), "X\r\nY\r\n");
+}
+
+// A FIFO, a link to /dev/zero or a socket where a file should be, as a
+// sysop's odd directory may hold them. The checks run in a child that an
+// alarm ends, so a call that blocks fails the test instead of hanging it.
+TEST(File, NothingButRegularFilesIsReadAndNothingBlocks) {
+  TempTree tree;
+  tree.Dir("RA");
+  ASSERT_EQ(::mkfifo((tree / "RA/CONFIG.RA").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", tree / "RA/LIMITS.CTL");
+  fs::create_symlink(tree / "RA/CONFIG.RA", tree / "RA/TOP.MNU");
+  int status = InChild([&] {
+    ::alarm(5);
+    dos::Drives drives;
+    drives.Map('C', tree.Root());
+    int check = 1;
+    for (const char* name : {"C:\\RA\\CONFIG.RA", "C:\\RA\\LIMITS.CTL", "C:\\RA\\TOP.MNU"}) {
+      dos::File file;
+      if (file.Open(drives, name, dos::OpenMode::Read) != dos::AccessDenied) return check;
+      if (dos::FileExists(drives, name)) return check + 1;
+      std::vector<uint8_t> bytes;
+      if (dos::ReadWholeFile(drives, name, bytes) != dos::AccessDenied) return check + 2;
+      dos::TextFile text;
+      if (text.OpenRead(drives, name) != dos::AccessDenied) return check + 3;
+      check += 10;
+    }
+    // Written, a FIFO is refused too; a character device is not.
+    dos::File file;
+    if (file.Open(drives, "C:\\RA\\CONFIG.RA", dos::OpenMode::Create) != dos::AccessDenied) return 50;
+    if (file.Open(drives, "C:\\RA\\TOP.MNU", dos::OpenMode::Append) != dos::AccessDenied) return 51;
+    if (dos::SaveFileSafely(drives, "C:\\RA\\TOP.MNU", Bytes("menu")) != dos::AccessDenied) return 52;
+    if (file.Open(drives, "C:\\RA\\LIMITS.CTL", dos::OpenMode::Append) != dos::Ok) return 53;
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  // Saving over a link to a FIFO left both as they were.
+  EXPECT_TRUE(fs::is_fifo(tree / "RA/CONFIG.RA"));
+  EXPECT_TRUE(fs::is_symlink(tree / "RA/TOP.MNU"));
+}
+
+// A menu linked to a device (a /dev/null of its own here, so that a fault
+// cannot touch the real one) is not renamed over.
+TEST(SaveFileSafely, ADeviceIsNeverReplaced) {
+  TempTree tree;
+  fs::path device = tree / "null";
+  if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) GTEST_SKIP() << "cannot make a device node";
+  fs::create_symlink(device, tree / "TOP.MNU");
+  dos::Drives drives;
+  drives.Map('C', tree.Root());
+  EXPECT_EQ(dos::SaveFileSafely(drives, "C:\\TOP.MNU", Bytes("menu")), dos::AccessDenied);
+  EXPECT_TRUE(fs::is_character_file(device));
 }
 
 TEST(File, RenameDeleteAndExistence) {

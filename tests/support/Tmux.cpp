@@ -22,17 +22,6 @@ std::string Quote(const std::string& word) {
   return out + "'";
 }
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  pclose(pipe);
-  return out;
-}
-
 // Length of the UTF-8 character starting with this byte.
 size_t Utf8Length(unsigned char lead) {
   if (lead >= 0xF0) return 4;
@@ -80,6 +69,17 @@ void ApplySgr(const std::string& params, PaneCell& pen) {
 }
 
 }  // namespace
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+  pclose(pipe);
+  return out;
+}
 
 PaneCells ParseCapture(const std::string& captured) {
   PaneCells cells{};
@@ -138,7 +138,7 @@ Tmux::~Tmux() {
 }
 
 std::string Tmux::Run(const std::string& tmuxArguments) {
-  return Shell("tmux -L " + Quote(socket_) + " -f " + Quote(configPath_) + " " + tmuxArguments + " 2>/dev/null");
+  return CommandOutput("tmux -L " + Quote(socket_) + " -f " + Quote(configPath_) + " " + tmuxArguments + " 2>/dev/null");
 }
 
 bool Tmux::Start(const std::string& program, const std::vector<std::string>& args,

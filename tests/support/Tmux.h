@@ -25,6 +25,9 @@ constexpr int PaneColumns = 80;
 constexpr int PaneRows = 25;
 using PaneCells = std::array<std::array<PaneCell, PaneColumns>, PaneRows>;  // [row][col], from 0
 
+// What a shell command writes to its standard output.
+std::string CommandOutput(const std::string& command);
+
 // Parses `capture-pane -p -e` output (text with SGR sequences) into cells.
 PaneCells ParseCapture(const std::string& captured);
 
