@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "app/HelpImage.h"
-#include "app/HelpImageCompressor.h"
-#include "app/HelpImageScrambler.h"
+#include "help/HelpImage.h"
+#include "help/HelpImageCompressor.h"
+#include "help/HelpImageScrambler.h"
 
 using namespace kestrel;
 

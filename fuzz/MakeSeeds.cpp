@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HelpImages.h"
+#include "help/HelpImages.h"
 #include "demo/DemoBbs.h"
 #include "kit/KeyDecoder.h"
 #include "menu/MenuRecord.h"
