@@ -9,11 +9,14 @@
 #include <string>
 
 #include "config/BbsConfig.h"
+#include "editor/EntryClipboard.h"
 #include "editor/Grid.h"
 #include "editor/GridView.h"
 #include "editor/MenuStack.h"
 #include "help/HelpImages.h"
 #include "menu/MenuRecord.h"
+#include "text/MenuHistory.h"
+#include "text/TextScreen.h"
 
 namespace dos {
 class Drives;
@@ -54,8 +57,11 @@ struct ExternalEditors {
 struct GridEditor {
   kit::Kit& kit;
   MenuDocument& menu;
+  TextScreen& textScreen;  // its lines travel with cut and pasted entries
+  MenuHistory& history;
   GridView& view;
   MenuStack& stack;
+  EntryClipboard& clipboard;
   bool monochrome;
   kit::PullDownMenu& typePicker;
   const BoardList& boards;
