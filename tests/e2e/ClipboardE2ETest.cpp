@@ -33,6 +33,15 @@ bool WaitForRow(Tmux& tmux, int row, const std::string& text) {
   return false;
 }
 
+// Alt-L, and the menu's name typed into the file selector.
+bool ChooseMenu(Tmux& tmux, const std::string& name) {
+  tmux.SendKeys({"M-l"});
+  if (!tmux.WaitForText("*.MNU")) return false;
+  tmux.SendText(name);
+  tmux.SendKeys({"Enter"});
+  return true;
+}
+
 MenuEntry EntryOf(const std::vector<uint8_t>& bytes, int record) {
   return DecodeEntry(std::span<const uint8_t, RecordSize>(bytes.data() + record * RecordSize, RecordSize));
 }
@@ -51,10 +60,7 @@ TEST(ClipboardE2E, PasteIntoAnotherMenuAndTheRefusalAtFifty) {
   ASSERT_TRUE(tmux.WaitForText(" TOP.MNU ")) << tmux.Capture();
   // TOP's Gotos to MESSAGES and FILES, marked and copied.
   tmux.SendKeys({"Down", "Down", "Down", "M-m", "Down", "M-c"});
-  tmux.SendKeys({"M-l"});
-  ASSERT_TRUE(tmux.WaitForText("*.MNU")) << tmux.Capture();
-  tmux.SendText("messages");
-  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(ChooseMenu(tmux, "messages")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText(" MESSAGES.MNU ")) << tmux.Capture();
 
   // Pasted before entry 2, undone, redone.
@@ -68,10 +74,7 @@ TEST(ClipboardE2E, PasteIntoAnotherMenuAndTheRefusalAtFifty) {
   ASSERT_TRUE(WaitForRow(tmux, 3, "│   1  │ MESSAGES ")) << tmux.Capture();
 
   // The next Load asks about the pasted menu; it is saved.
-  tmux.SendKeys({"M-l"});
-  ASSERT_TRUE(tmux.WaitForText("*.MNU")) << tmux.Capture();
-  tmux.SendText("big");
-  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(ChooseMenu(tmux, "big")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText("Save menu MESSAGES.MNU (Y/N)")) << tmux.Capture();
   tmux.SendKeys({"y"});
   ASSERT_TRUE(tmux.WaitForText(" BIG.MNU ")) << tmux.Capture();

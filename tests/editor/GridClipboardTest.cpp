@@ -10,18 +10,13 @@
 
 #include "app/App.h"
 #include "support/BbsApp.h"
-#include "support/KeyScript.h"
 #include "support/MenuBytes.h"
-#include "support/ScreenChecks.h"
 
 using namespace kestrel;
 
 namespace {
 
 struct ClipRun : testing_support::BbsApp {
-  void Keys(std::string_view keys) { testing_support::ScriptKeys(console, keys); }
-  void Check(std::function<void()> check) { console.Then(std::move(check)); }
-  bool Shows(const std::string& text) const { return testing_support::ScreenHas(kit->screen, text); }
   MenuDocument& Menu() { return app->document; }
   const std::string& Line(int k) { return app->textScreen.Line(k).text; }
   uint8_t Attr(int col, int row) const { return kit->screen.Get(col, row).attr; }

@@ -10,9 +10,7 @@
 #include "app/App.h"
 #include "app/CurrentMenu.h"
 #include "support/BbsApp.h"
-#include "support/KeyScript.h"
 #include "support/MenuBytes.h"
-#include "support/ScreenChecks.h"
 #include "text/MenuText.h"
 
 using namespace kestrel;
@@ -20,9 +18,6 @@ using namespace kestrel;
 namespace {
 
 struct UndoRun : testing_support::BbsApp {
-  void Keys(std::string_view keys) { testing_support::ScriptKeys(console, keys); }
-  void Check(std::function<void()> check) { console.Then(std::move(check)); }
-  bool Shows(const std::string& text) const { return testing_support::ScreenHas(kit->screen, text); }
   // The menu in memory written to a file of its own, as Save would write it.
   std::vector<uint8_t> Written(const std::string& name) {
     MenuDocument copy = app->document;
