@@ -1,8 +1,9 @@
 // The grid editor: the loop that has the keyboard and the mouse while the
 // command grid has the focus. It moves over the cells, inserts and erases
-// entries, opens the field editors, follows menu links and hands related
-// files to the external editors. What it needs of the program comes in as
-// calls, so that the editor knows nothing of the program around it.
+// entries, opens the field editors, undoes and redoes, copies, cuts and
+// pastes entries, follows menu links and hands related files to the
+// external editors. What it needs of the program comes in as calls, so
+// that the editor knows nothing of the program around it.
 #pragma once
 
 #include <functional>
