@@ -11,6 +11,7 @@
 #include "config/Settings.h"
 #include "dos/Drives.h"
 #include "dos/Printer.h"
+#include "editor/EntryClipboard.h"
 #include "editor/Grid.h"
 #include "editor/GridView.h"
 #include "editor/MenuStack.h"
@@ -19,6 +20,7 @@
 #include "kit/Kit.h"
 #include "kit/PullDownMenu.h"
 #include "menu/MenuRecord.h"
+#include "text/MenuHistory.h"
 #include "text/TextScreen.h"
 
 namespace kestrel {
@@ -34,6 +36,8 @@ struct App {
   ProgramState state;
   MenuDocument document;
   TextScreen textScreen;
+  MenuHistory history;  // undo and redo of the menu and its text screen
+  EntryClipboard clipboard;  // entries copied or cut, kept from menu to menu
   GridView grid;
   MenuStack menuStack;
   ReplaceMemory replaceMemory;  // what the replace commands used last

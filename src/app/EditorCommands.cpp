@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ViewCommands.h"
 #include "app/CurrentMenu.h"
+#include "app/MenuSteps.h"
 #include "app/FileCommands.h"
 #include "app/SaveQuestion.h"
 #include "app/Shell.h"
@@ -38,8 +39,11 @@ GridEditorCalls CallsOf(App& app) {
 void RunGridEditor(App& app) {
   GridEditor editor{app.kit,
                     app.document,
+                    app.textScreen,
+                    app.history,
                     app.grid,
                     app.menuStack,
+                    app.clipboard,
                     app.state.monochrome,
                     app.typePicker,
                     app.boards,
@@ -53,8 +57,15 @@ void RunGridEditor(App& app) {
   if (RunGridEditor(editor) == GridEditorEnd::Quit) app.state.quitRequested = true;
 }
 
-void ReplaceData(App& app) { ReplaceData(GridOf(app), app.document, app.replaceMemory, app.menuBar); }
-void ReplaceFlags(App& app) { ReplaceFlags(GridOf(app), app.document, app.replaceMemory, app.menuBar); }
-void ReplaceSecurity(App& app) { ReplaceSecurity(GridOf(app), app.document, app.replaceMemory, app.menuBar); }
+// Each replace is one step, however many entries the sysop said yes to.
+void ReplaceData(App& app) {
+  AsOneStep(app, [&] { ReplaceData(GridOf(app), app.document, app.replaceMemory, app.menuBar); });
+}
+void ReplaceFlags(App& app) {
+  AsOneStep(app, [&] { ReplaceFlags(GridOf(app), app.document, app.replaceMemory, app.menuBar); });
+}
+void ReplaceSecurity(App& app) {
+  AsOneStep(app, [&] { ReplaceSecurity(GridOf(app), app.document, app.replaceMemory, app.menuBar); });
+}
 
 }  // namespace kestrel

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/CurrentMenu.h"
 #include "app/MenuName.h"
+#include "app/MenuSteps.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
 #include "text/MenuText.h"
@@ -54,6 +55,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   read.previousFileName = doc.previousFileName;
   doc = std::move(read);
   app.textScreen.lines = text.lines;
+  StartMenuHistory(app);
   if (fromBar) app.menuBar.Erase(app.kit);
   Grid grid = GridOf(app);
   ShowGridFromTop(grid, !fromBar);

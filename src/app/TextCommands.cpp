@@ -1,6 +1,7 @@
 #include "app/TextCommands.h"
 
 #include "app/App.h"
+#include "app/MenuSteps.h"
 #include "help/HelpScreens.h"
 #include "simulation/Simulation.h"
 #include "text/PromptCommands.h"
@@ -18,24 +19,34 @@ void TextEditCommand(App& app) {
           },
       .showHelp = [&app] { ShowHelpScreen(app.kit, app.helpImages, TextHelpScreen); },
   };
-  EditTextScreen(app.kit, app.textScreen, app.document, app.levels, app.state.simulationLevel, services);
+  EditTextScreen(app.kit, app.textScreen, app.document, app.history, app.levels, app.state.simulationLevel,
+                 services);
 }
 
 // A file that cannot be read is shown and left; the menu in memory stays.
 void ImportTextCommand(App& app) {
-  if (int error = ImportTextFile(app.kit, app.drives, app.bbs.textPath, app.textScreen, app.document))
-    ShowErrorCode(app.kit, error);
+  int error = 0;
+  AsOneStep(app, [&] { error = ImportTextFile(app.kit, app.drives, app.bbs.textPath, app.textScreen, app.document); });
+  if (error) ShowErrorCode(app.kit, error);
 }
 
 void ImportColourCommand(App& app) {
-  if (int error = ImportColourFile(app.kit, app.drives, app.bbs.textPath, app.textScreen, app.document))
-    ShowErrorCode(app.kit, error);
+  int error = 0;
+  AsOneStep(app,
+            [&] { error = ImportColourFile(app.kit, app.drives, app.bbs.textPath, app.textScreen, app.document); });
+  if (error) ShowErrorCode(app.kit, error);
 }
 
 void ExportTextCommand(App& app) { ExportTextFile(app.kit, app.drives, app.bbs.textPath, app.textScreen); }
 void ExportColourCommand(App& app) { ExportColourFile(app.kit, app.drives, app.bbs.textPath, app.textScreen); }
-void ClearTextCommand(App& app) { ClearText(app.kit, app.textScreen, app.document); }
-void PromptLineCommand(App& app) { EditPromptLine(app.kit, app.document); }
-void PromptColoursCommand(App& app) { EditPromptColours(app.kit, app.document); }
+void ClearTextCommand(App& app) {
+  AsOneStep(app, [&] { ClearText(app.kit, app.textScreen, app.document); });
+}
+void PromptLineCommand(App& app) {
+  AsOneStep(app, [&] { EditPromptLine(app.kit, app.document); });
+}
+void PromptColoursCommand(App& app) {
+  AsOneStep(app, [&] { EditPromptColours(app.kit, app.document); });
+}
 
 }  // namespace kestrel

@@ -5,6 +5,7 @@
 #include "kit/Kit.h"
 #include "ui/Utilities.h"
 #include "editor/GridLayout.h"
+#include "editor/GridMark.h"
 #include "menu/CommandTypes.h"
 #include "menu/FlagsText.h"
 
@@ -21,9 +22,14 @@ constexpr uint8_t Horizontal = 0xC4, Vertical = 0xB3, TopLeft = 0xDA, TopRight =
                   BottomLeft = 0xC0, BottomRight = 0xD9, TeeDown = 0xC2, TeeUp = 0xC1;
 constexpr int LastGridColumn = 79;
 
-uint8_t RowAttr(const Grid& grid, bool highlighted) {
-  if (!highlighted) return NormalAttr;
-  return grid.monochrome ? 0x70 : 0x16;
+// Marked rows: black on cyan, or on a monochrome screen not bright.
+constexpr uint8_t MarkedAttr = 0x30, MonoMarkedAttr = 0x07;
+
+uint8_t RowAttr(const Grid& grid, int index, bool highlighted) {
+  if (highlighted) return grid.monochrome ? 0x70 : 0x16;
+  if (MarkedRows(grid.view, grid.menu.entryCount).Contains(index))
+    return grid.monochrome ? MonoMarkedAttr : MarkedAttr;
+  return NormalAttr;
 }
 
 int ScreenRowOf(const Grid& grid, int index) { return index - grid.view.topRow + GridFirstLine; }
@@ -59,7 +65,7 @@ void DrawField(const Grid& grid, int index, int field, bool highlighted) {
   int row = ScreenRowOf(grid, index);
   if (row < GridFirstLine || row >= GridFirstLine + GridLines) return;
   const GridField& f = layout.fields[field];
-  uint8_t attr = RowAttr(grid, highlighted);
+  uint8_t attr = RowAttr(grid, index, highlighted);
   if (index <= grid.menu.entryCount)
     grid.kit.screen.FastWrite(f.column, row, FieldText(grid, grid.menu.Entry(index), field), attr);
   else

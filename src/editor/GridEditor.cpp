@@ -1,15 +1,19 @@
 #include "editor/GridEditor.h"
 
+#include <functional>
 #include <optional>
 
 #include "editor/CellEdit.h"
 #include "editor/CommandKinds.h"
 #include "editor/DataPaths.h"
 #include "text/RelatedFiles.h"
+#include "editor/GridClipboard.h"
 #include "editor/GridDisplay.h"
+#include "editor/GridMark.h"
 #include "editor/GridMouse.h"
 #include "editor/GridMoves.h"
 #include "editor/GridPlace.h"
+#include "editor/GridUndo.h"
 #include "editor/InsertErase.h"
 #include "editor/MenuLinks.h"
 #include "editor/MouseWait.h"
@@ -47,7 +51,10 @@ kit::Key NextKey(const Grid& grid, GridClicks& clicks) {
   for (;;) {
     if (kit.KeyPressed()) return kit.ReadKeyEvent();
     if (kit.mouse.present) {
-      if (std::optional<kit::Key> key = PollGridMouse(grid, clicks)) return *key;
+      RowRange marked = MarkedRows(grid.view, grid.menu.entryCount);
+      std::optional<kit::Key> key = PollGridMouse(grid, clicks);
+      RedrawMarkChanges(grid, marked);
+      if (key) return *key;
       if (kit.mouse.ButtonDown(kit::MouseButton::Left)) {
         kit.WaitForInputFor(HoldRepeatMs);
         continue;
@@ -55,6 +62,13 @@ kit::Key NextKey(const Grid& grid, GridClicks& clicks) {
     }
     kit.WaitForInput();
   }
+}
+
+// After a key: the marked rows drawn as the highlight moved; entries that
+// came or went take the mark away, as it would mark other commands now.
+void FollowMark(const Grid& grid, RowRange marked, int countBefore) {
+  if (grid.menu.entryCount != countBefore) grid.view.markRow = 0;
+  RedrawMarkChanges(grid, marked);
 }
 
 void SwitchLayout(const Grid& grid) {
@@ -104,6 +118,11 @@ void LoadChosenMenu(GridEditor& editor) {
     editor.stack.Clear();
 }
 
+// A change of the menu that one undo takes back.
+void AsOneStep(GridEditor& editor, const std::function<void()>& change) {
+  RunAsOneStep(editor.history, editor.menu, editor.textScreen, change);
+}
+
 // The keys of the extended table; true when Kestrel is to end.
 bool RunExtendedKey(GridEditor& editor, uint8_t scan) {
   Grid grid = editor.AsGrid();
@@ -111,9 +130,11 @@ bool RunExtendedKey(GridEditor& editor, uint8_t scan) {
   const MenuEntry current = EntryOrBlank(editor.menu, editor.view.currentRow);
   switch (scan) {
     case kit::scan::Ins:
-      if (InsertEntry(grid, editor.menu)) EditCurrentCell(editor);
+      AsOneStep(editor, [&] {
+        if (InsertEntry(grid, editor.menu)) EditCurrentCell(editor);
+      });
       break;
-    case kit::scan::Del: EraseEntry(grid, editor.menu); break;
+    case kit::scan::Del: AsOneStep(editor, [&] { EraseEntry(grid, editor.menu); }); break;
     case kit::scan::F1: FollowMenuLink(editor, current); break;
     case kit::scan::F2: GoBackMenu(editor); break;
     case kit::scan::F3: GoToMenu(editor, current); break;
@@ -128,6 +149,12 @@ bool RunExtendedKey(GridEditor& editor, uint8_t scan) {
       if (editor.calls.runShell) editor.calls.runShell();
       break;
     case kit::scan::AltL: LoadChosenMenu(editor); break;
+    case kit::scan::AltU: UndoInGrid(editor); break;
+    case kit::scan::AltR: RedoInGrid(editor); break;
+    case kit::scan::AltM: ToggleMark(grid); break;
+    case kit::scan::AltC: CopyToClipboard(editor); break;
+    case kit::scan::AltE: CutToClipboard(editor); break;
+    case kit::scan::AltV: PasteFromClipboard(editor); break;
     case kit::scan::AltX:
       return !editor.calls.askSaveMenu || editor.calls.askSaveMenu(29, 12);
     default: break;
@@ -149,6 +176,8 @@ GridEditorEnd RunGridEditor(GridEditor& editor) {
   GridEditorEnd end = GridEditorEnd::Left;
   for (;;) {
     kit::Key key = NextKey(grid, clicks);
+    const RowRange marked = MarkedRows(editor.view, editor.menu.entryCount);
+    const int count = editor.menu.entryCount;
     if (key.Extended()) {
       std::optional<uint8_t> column = ColumnOfKey(key.scan, editor.view);
       if (!column) {
@@ -156,6 +185,7 @@ GridEditorEnd RunGridEditor(GridEditor& editor) {
           end = GridEditorEnd::Quit;
           break;
         }
+        FollowMark(grid, marked, count);
         continue;
       }
       DrawGridCell(grid, editor.view.currentRow, false);
@@ -166,10 +196,12 @@ GridEditorEnd RunGridEditor(GridEditor& editor) {
     if (key.ch == kit::ch::Tab)
       SwitchLayout(grid);
     else if (key.ch == kit::ch::Enter)
-      EditCurrentCell(editor);
+      AsOneStep(editor, [&] { EditCurrentCell(editor); });
     else if (key.ch <= LastHotKey)
       JumpToHotKey(editor, key.ch);
+    FollowMark(grid, marked, count);
   }
+  DropMark(grid);
   ClearGridHint(grid);
   return end;
 }

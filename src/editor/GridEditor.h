@@ -1,19 +1,23 @@
 // The grid editor: the loop that has the keyboard and the mouse while the
 // command grid has the focus. It moves over the cells, inserts and erases
-// entries, opens the field editors, follows menu links and hands related
-// files to the external editors. What it needs of the program comes in as
-// calls, so that the editor knows nothing of the program around it.
+// entries, opens the field editors, undoes and redoes, copies, cuts and
+// pastes entries, follows menu links and hands related files to the
+// external editors. What it needs of the program comes in as calls, so
+// that the editor knows nothing of the program around it.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "config/BbsConfig.h"
+#include "editor/EntryClipboard.h"
 #include "editor/Grid.h"
 #include "editor/GridView.h"
 #include "editor/MenuStack.h"
 #include "help/HelpImages.h"
 #include "menu/MenuRecord.h"
+#include "text/MenuHistory.h"
+#include "text/TextScreen.h"
 
 namespace dos {
 class Drives;
@@ -54,8 +58,11 @@ struct ExternalEditors {
 struct GridEditor {
   kit::Kit& kit;
   MenuDocument& menu;
+  TextScreen& textScreen;  // its lines travel with cut and pasted entries
+  MenuHistory& history;
   GridView& view;
   MenuStack& stack;
+  EntryClipboard& clipboard;
   bool monochrome;
   kit::PullDownMenu& typePicker;
   const BoardList& boards;

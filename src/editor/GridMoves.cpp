@@ -107,4 +107,16 @@ void JumpToEntry(const Grid& grid, int index) {
   RedrawVisibleRows(grid);
 }
 
+void ShowChangedEntry(const Grid& grid, int index) {
+  GridView& view = grid.view;
+  const int count = grid.menu.entryCount;
+  const int current = std::clamp(index, 1, count + 1);
+  int top = std::min<int>(view.topRow, std::max(count - (PageStep - 1), 1));
+  if (current < top) top = current;
+  if (current > top + PageStep) top = current - PageStep;
+  SetPlace(view, top, current);
+  KeepGridInMenu(view, count);
+  RedrawGrid(grid);
+}
+
 }  // namespace kestrel

@@ -14,4 +14,9 @@ bool MoveInGrid(const Grid& grid, uint8_t scan);
 // Makes an entry current and turns the page so that it shows.
 void JumpToEntry(const Grid& grid, int index);
 
+// After entries came or went under the grid: the entry at index (or the
+// empty row) current and on the page, the page no further down than the
+// empty row needs, the whole grid drawn again.
+void ShowChangedEntry(const Grid& grid, int index);
+
 }  // namespace kestrel

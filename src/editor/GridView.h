@@ -14,6 +14,7 @@ struct GridView {
   bool flagsEditMode = true;
   int16_t lastDrawnTop = -1;
   bool forceRedraw = false;
+  int16_t markRow = 0;  // one end of the marked range, the current row the other; 0 none
 };
 
 // The few changes made from outside the grid editor, kept here so that the
@@ -27,10 +28,12 @@ inline void SetGridLayout(GridView& view, bool flagsLayout) {
 inline void KeepGridInMenu(GridView& view, int entryCount) {
   if (view.currentRow > entryCount + 1) view.currentRow = static_cast<int16_t>(entryCount + 1);
   if (view.topRow > view.currentRow) view.topRow = view.currentRow;
+  if (view.markRow > entryCount) view.markRow = 0;
 }
 inline void MoveGridToTop(GridView& view) {
   view.topRow = 1;
   view.currentRow = 1;
+  view.markRow = 0;
 }
 
 }  // namespace kestrel

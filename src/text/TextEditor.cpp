@@ -7,6 +7,7 @@
 #include "kit/Kit.h"
 #include "menu/MenuRecord.h"
 #include "text/ColourChooser.h"
+#include "text/MenuHistory.h"
 #include "text/TextEditorKeys.h"
 #include "text/TextEditorView.h"
 #include "text/TextScreen.h"
@@ -86,10 +87,43 @@ void ChooseLineColour(kit::Kit& kit, TextLine& line) {
   line.background = pair.background;
 }
 
+// The header takes the highlight colours at once, so that they are part of
+// the history and the preview shows them.
+void ChooseHighlight(kit::Kit& kit, TextEditor& editor, MenuHeader& header) {
+  if (!ChooseColour(kit, ColourMode::Highlight, editor.highlight)) return;
+  header.highlightForeground = editor.highlight.foreground;
+  header.highlightBackground = editor.highlight.background;  // a 16-bit value, high byte 0
+}
+
+int FirstDifferentColumn(const std::string& a, const std::string& b) {
+  size_t k = 0;
+  while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+  return static_cast<int>(k) + 1;
+}
+
+using HistoryStep = bool (*)(MenuHistory&, MenuDocument&, TextScreen&);
+
+// Alt+U and Alt+R: the step put back, the cursor where the text changed.
+void ShowStep(TextEditor& editor, TextScreen& screen, MenuDocument& document, MenuHistory& history,
+              HistoryStep step) {
+  const MenuState before = StateOf(document, screen);
+  if (!step(history, document, screen)) return;
+  editor.highlight = ColourPair{document.header.highlightForeground,
+                                static_cast<uint8_t>(document.header.highlightBackground)};
+  if (int line = FirstChangedLine(before, StateOf(document, screen))) {
+    editor.cursorLine = line;
+    int column = FirstDifferentColumn(before.lines[line].text, screen.Line(line).text);
+    if (before.lines[line].text != screen.Line(line).text) editor.cursorColumn = std::min(column, TextLineLength);
+  }
+  // Lines inserting and deleting move must reach the last text there is.
+  editor.lastLine = std::max(editor.lastLine, std::min(LastUsedLine(screen), LastLineLimit));
+  KeepCursorInView(editor);
+}
+
 }  // namespace
 
-void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, const SecurityLevelTable& levels,
-                    uint16_t& simulationLevel, const TextEditorServices& services) {
+void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, MenuHistory& history,
+                    const SecurityLevelTable& levels, uint16_t& simulationLevel, const TextEditorServices& services) {
   MenuHeader& header = document.header;
   TextEditor editor;
   editor.lastLine = std::min(LastUsedLine(screen), LastLineLimit);
@@ -101,6 +135,7 @@ void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, c
   DrainMouseClicks(kit);  // the click that chose the command is not Enter
   PointerWatch pointer;
   pointer.Seen(kit.mouse);
+  EndTypedRun(history);
 
   for (;;) {
     DrawTextEditor(kit.screen, editor, screen, document, levels);
@@ -108,16 +143,25 @@ void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, c
     if (input.pointerMoved) {
       editor.cursorColumn = pointer.col - EditorTextColumn + 1;
       editor.cursorLine = editor.topLine + pointer.row - EditorFirstRow;
+      EndTypedRun(history);
       continue;
     }
+    const MenuState before = StateOf(document, screen);
+    const int run = TypesText(input.key) ? editor.cursorLine : 0;
     EditorRequest request = ApplyEditorKey(editor, screen, input.key);
     if (request == EditorRequest::Leave) break;
     switch (request) {
+      case EditorRequest::Undo:
+        ShowStep(editor, screen, document, history, UndoStep);
+        continue;
+      case EditorRequest::Redo:
+        ShowStep(editor, screen, document, history, RedoStep);
+        continue;
       case EditorRequest::ChooseLineColour:
         ChooseLineColour(kit, screen.Line(editor.cursorLine));
         break;
       case EditorRequest::ChooseHighlight:
-        ChooseColour(kit, ColourMode::Highlight, editor.highlight);
+        ChooseHighlight(kit, editor, header);
         break;
       case EditorRequest::Preview:
         Preview(kit, simulationLevel, services);
@@ -126,8 +170,10 @@ void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, c
         Help(kit, services);
         break;
       default:
+        RecordStep(history, before, document, screen, run);
         continue;
     }
+    RecordStep(history, before, document, screen, run);
     // Where a window left the pointer (the chooser puts it on its sample)
     // is not a move of the editor's cursor.
     pointer.Seen(kit.mouse);

@@ -7,7 +7,8 @@
 // foreground, Ctrl+PgUp/PgDn its background; Alt+C and Alt+H choose the
 // line's and the highlight colours; Alt+I and Alt+D insert and delete a
 // line; Alt+F1 to Alt+F6 choose the character set that F1 to F10 type;
-// Alt+S previews the menu for a security level; Alt+F10 is the help page;
+// Alt+S previews the menu for a security level; Alt+U and Alt+R undo and
+// redo (a word typed on a line is one step); Alt+F10 is the help page;
 // Esc or Ctrl+Q leave. A move of the mouse puts the cursor under the
 // pointer; the left button is Enter, the right one leaves.
 #pragma once
@@ -22,6 +23,7 @@ class Kit;
 namespace kestrel {
 
 struct MenuDocument;
+struct MenuHistory;
 struct SecurityLevelTable;
 struct TextScreen;
 
@@ -35,9 +37,10 @@ struct TextEditorServices {
 
 // Runs the editor until the sysop leaves it. The menu counts as changed
 // from the start; the highlight colours go into the header, the texts
-// into the entries when it ends. simulationLevel is the level asked for by
-// the preview, shared with the simulations.
-void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, const SecurityLevelTable& levels,
-                    uint16_t& simulationLevel, const TextEditorServices& services);
+// into the entries when it ends. Each change is a step of history, which
+// the editor's undo can go back through past its own start. simulationLevel
+// is the level asked for by the preview, shared with the simulations.
+void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, MenuHistory& history,
+                    const SecurityLevelTable& levels, uint16_t& simulationLevel, const TextEditorServices& services);
 
 }  // namespace kestrel

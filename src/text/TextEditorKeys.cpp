@@ -148,6 +148,10 @@ EditorRequest ExtendedKey(TextEditor& editor, TextScreen& screen, uint8_t code) 
       return EditorRequest::Preview;
     case AltF10:
       return EditorRequest::Help;
+    case AltU:
+      return EditorRequest::Undo;
+    case AltR:
+      return EditorRequest::Redo;
     default:
       if (code >= AltF1 && code <= AltF6) editor.charSet = code - AltF1 + 1;
       else if (code >= F1 && code <= F10) Type(editor, screen, CharacterSets[editor.charSet][code - F1]);
@@ -182,6 +186,11 @@ EditorRequest CharacterKey(TextEditor& editor, TextScreen& screen, uint8_t ch) {
 }
 
 }  // namespace
+
+bool TypesText(kit::Key key) {
+  if (key.Extended()) return key.scan == kit::scan::Del || (key.scan >= kit::scan::F1 && key.scan <= kit::scan::F10);
+  return key.ch != kit::ch::Esc && key.ch != kit::ch::CtrlQ && key.ch != kit::ch::Enter;
+}
 
 void KeepCursorInView(TextEditor& editor) {
   editor.cursorLine = std::clamp(editor.cursorLine, 1, TextLineCount);

@@ -23,10 +23,15 @@ struct TextEditor {
 };
 
 // What the editor's loop must do after a key.
-enum class EditorRequest { None, Leave, ChooseLineColour, ChooseHighlight, Preview, Help };
+enum class EditorRequest { None, Leave, ChooseLineColour, ChooseHighlight, Preview, Help, Undo, Redo };
 
 // Applies one key; the cursor ends on a line shown on the screen.
 EditorRequest ApplyEditorKey(TextEditor& editor, TextScreen& screen, kit::Key key);
+
+// Keys that change the text of the cursor's line and nothing else: typed
+// characters (F1 to F10 too), Backspace and Del. One after another on the
+// same line they are one step of the history.
+bool TypesText(kit::Key key);
 
 // The page follows the cursor when it left it.
 void KeepCursorInView(TextEditor& editor);

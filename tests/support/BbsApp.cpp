@@ -2,6 +2,8 @@
 
 #include "app/Lifecycle.h"
 #include "kit/Cp437.h"
+#include "support/KeyScript.h"
+#include "support/ScreenChecks.h"
 
 namespace testing_support {
 
@@ -25,5 +27,9 @@ std::string BbsApp::Row(int row) const { return kit::Cp437ToUtf8(kit->screen.Row
 std::string BbsApp::Text(int col, int row, int length) const {
   return kit::Cp437ToUtf8(kit->screen.Text(col, row, length));
 }
+
+void BbsApp::Keys(std::string_view keys) { ScriptKeys(console, keys); }
+void BbsApp::Check(std::function<void()> check) { console.Then(std::move(check)); }
+bool BbsApp::Shows(const std::string& text) const { return ScreenHas(kit->screen, text); }
 
 }  // namespace testing_support

@@ -2,8 +2,10 @@
 // the tests that run the whole program from its start.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/App.h"
@@ -29,6 +31,11 @@ class BbsApp : public TempBbs {
 
   std::string Row(int row) const;  // a screen row as UTF-8
   std::string Text(int col, int row, int length) const;
+
+  // The script: keys in the notation of KeyScript, and checks between them.
+  void Keys(std::string_view keys);
+  void Check(std::function<void()> check);
+  bool Shows(const std::string& text) const;  // anywhere on the screen
 };
 
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 // line, the mouse, the windows it opens and what it leaves behind.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "support/KeyScript.h"
 #include "support/ScreenChecks.h"
 #include "support/ScriptedConsole.h"
+#include "text/MenuHistory.h"
 #include "text/TextEditor.h"
 #include "text/TextScreen.h"
 
@@ -50,7 +52,7 @@ struct EditorRig {
   }
   void Keys(std::string_view keys) { testing_support::ScriptKeys(console, keys); }
   void Check(std::function<void()> check) { console.Then(std::move(check)); }
-  void Edit() { EditTextScreen(kit, screen, document, levels, level, services); }
+  void Edit() { EditTextScreen(kit, screen, document, history, levels, level, services); }
   std::string Text(int col, int row, int length) { return kit::Cp437ToUtf8(kit.screen.Text(col, row, length)); }
   uint8_t Attr(int col, int row) { return kit.screen.Get(col, row).attr; }
 
@@ -58,6 +60,7 @@ struct EditorRig {
   kit::Kit kit{console};
   TextScreen screen;
   MenuDocument document;
+  MenuHistory history;
   SecurityLevelTable levels;
   uint16_t level = 64000;
   TextEditorServices services;
@@ -186,6 +189,51 @@ TEST_F(TextEditorTest, WhereTheChooserLeftThePointerDoesNotMoveTheCursor) {
   Edit();
   EXPECT_EQ(screen.Line(1).text, "Prxess ^F^ for files");
   for (int k = 4; k <= 24; ++k) EXPECT_EQ(screen.Line(k).text, "") << k;
+}
+
+// Alt+U goes back one step at a time, with the cursor where the text
+// changed; Alt+R comes forward again. A word typed on a line is one step.
+TEST_F(TextEditorTest, UndoAndRedoGoThroughTypingLinesAndColoursOneStepEach) {
+  StartHistory(history, document, screen);
+  std::array<TextLine, 51> edited;
+  auto cursorAt = [&](int col, int row) {
+    EXPECT_EQ(kit.screen.CursorColumn(), col);
+    EXPECT_EQ(kit.screen.CursorRow(), row);
+  };
+  Keys("Hi <D><ALT-I><^R><ALT-H><L><CR><F1>");
+  Check([&] {
+    edited = screen.lines;
+    EXPECT_EQ(Text(1, 2, 26), " 1A│Hi Press ^F^ for files");
+    EXPECT_EQ(Text(1, 3, 6), " 2B│┌ ");
+    EXPECT_EQ(Text(1, 4, 6), " 3C│B ");
+    EXPECT_EQ(history.undo.size(), 5u);
+  });
+  Keys("<ALT-U>");
+  Check([&] {
+    EXPECT_EQ(Text(1, 3, 6), " 2B│  ");
+    cursorAt(5, 3);
+  });
+  Keys("<ALT-U>");
+  Check([&] { EXPECT_EQ(Attr(70, 1), 0x1F); });  // the highlight as it was
+  Keys("<ALT-U>");
+  Check([&] { EXPECT_EQ(screen.Line(2).foreground, 7); });
+  Keys("<ALT-U>");
+  Check([&] { EXPECT_EQ(Text(1, 3, 6), " 2B│B "); });
+  Keys("<E><ALT-U>");  // from the end of line 2 back to where "Hi " went
+  Check([&] {
+    EXPECT_EQ(Text(1, 2, 23), " 1A│Press ^F^ for files");
+    cursorAt(5, 2);
+    EXPECT_TRUE(document.saved);
+  });
+  Keys("<ALT-U><ALT-R><ALT-R><ALT-R><ALT-R><ALT-R><ALT-R>");  // one more each way does nothing
+  Check([&] {
+    EXPECT_EQ(screen.lines, edited);
+    EXPECT_EQ(Attr(70, 1), 0x1E);
+    EXPECT_FALSE(document.saved);
+  });
+  Keys("<ESC>");
+  Edit();
+  EXPECT_EQ(document.header.highlightForeground, 14);
 }
 
 TEST_F(TextEditorTest, PreviewAsksForTheLevelAndHandsItOn) {

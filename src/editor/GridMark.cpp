@@ -1,0 +1,51 @@
+#include "editor/GridMark.h"
+
+#include <algorithm>
+
+#include "editor/GridDisplay.h"
+
+namespace kestrel {
+
+RowRange MarkedRows(const GridView& view, int entryCount) {
+  if (view.markRow == 0) return {};
+  return RowRange{std::min<int>(view.markRow, view.currentRow),
+                  std::min<int>(std::max<int>(view.markRow, view.currentRow), entryCount)};
+}
+
+RowRange ChosenRows(const GridView& view, int entryCount) {
+  if (view.markRow != 0) return MarkedRows(view, entryCount);
+  if (view.currentRow > entryCount) return {};
+  return RowRange{view.currentRow, view.currentRow};
+}
+
+void ToggleMark(const Grid& grid) {
+  GridView& view = grid.view;
+  if (view.markRow != 0) {
+    DropMark(grid);
+  } else if (view.currentRow <= grid.menu.entryCount) {
+    view.markRow = view.currentRow;
+    DrawGridRow(grid, view.currentRow, false);
+    DrawGridCell(grid, view.currentRow, true);
+  }
+}
+
+void DropMark(const Grid& grid) {
+  RowRange before = MarkedRows(grid.view, grid.menu.entryCount);
+  grid.view.markRow = 0;
+  RedrawMarkChanges(grid, before);
+}
+
+void RedrawMarkChanges(const Grid& grid, RowRange before) {
+  const GridView& view = grid.view;
+  RowRange after = MarkedRows(view, grid.menu.entryCount);
+  if (before.Empty() && after.Empty()) return;
+  bool current = false;
+  for (int index = std::min(before.first, after.first); index <= std::max(before.last, after.last); ++index) {
+    if (before.Contains(index) == after.Contains(index)) continue;
+    DrawGridRow(grid, index, false);
+    current = current || index == view.currentRow;
+  }
+  if (current) DrawGridCell(grid, view.currentRow, true);
+}
+
+}  // namespace kestrel
