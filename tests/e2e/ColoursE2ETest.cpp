@@ -58,49 +58,46 @@ void WriteChartMenu(const testing_support::TempBbs& bbs, bool iceColours) {
 
 }  // namespace
 
-TEST(ColoursE2E, TrueColourDrawsEachPcColourWithItsVgaValue) {
+// Each PC colour as a foreground, and as a background with the bright ones
+// from the blink bit: with 24-bit colour the VGA palette's values, else the
+// terminal's 16 colours; the blink bit is a bright background in iCE art
+// and blinks in other art.
+TEST(ColoursE2E, EachPcColourAsTheTerminalCanShowIt) {
   SKIP_WITHOUT_TMUX();
-  testing_support::TempBbs bbs;
-  WriteChartMenu(bbs, true);
-  Tmux tmux;
-  testing_support::PaneCells cells = ShowChart(tmux, bbs, true);
-  for (int pc = 0; pc < 16; ++pc) {
-    SCOPED_TRACE("PC colour " + std::to_string(pc));
-    EXPECT_EQ(cells[0][pc].glyph, "X") << tmux.Capture();
-    EXPECT_EQ(cells[0][pc].foregroundRgb, Vga[pc]);
-    EXPECT_EQ(cells[1][pc].backgroundRgb, Vga[pc]);  // the bright half from the blink bit
-    EXPECT_FALSE(cells[1][pc].blink);
-  }
-  tmux.SendKeys({"Escape"});
-  // Kestrel's own screens too: the grid's hint is yellow on black.
-  ASSERT_TRUE(tmux.WaitForText("See how the screen looks")) << tmux.Capture();
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
-  cells = tmux.CaptureCells();
-  EXPECT_EQ(cells[24][10].glyph, "A");
-  EXPECT_EQ(cells[24][10].foregroundRgb, 0xFFFF55);
-  EXPECT_EQ(cells[24][10].backgroundRgb, 0x000000);
-  tmux.SendKeys({"M-x"});
-  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
-  EXPECT_EQ(tmux.ExitStatus(), 0);
-}
-
-// Without 24-bit colour: the terminal's 16 colours; the blink bit is a
-// bright background in iCE art and blinks in other art.
-TEST(ColoursE2E, SixteenColoursShowIceArtAsDrawnAndOtherArtBlinking) {
-  SKIP_WITHOUT_TMUX();
-  for (bool ice : {true, false}) {
-    SCOPED_TRACE(ice ? "iCE colours" : "blink");
+  struct Case {
+    bool trueColour, ice;
+  };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(std::string(c.trueColour ? "24-bit" : "16 colours") + (c.ice ? ", iCE colours" : ", blink"));
     testing_support::TempBbs bbs;
-    WriteChartMenu(bbs, ice);
+    WriteChartMenu(bbs, c.ice);
     Tmux tmux;
-    testing_support::PaneCells cells = ShowChart(tmux, bbs, false);
+    testing_support::PaneCells cells = ShowChart(tmux, bbs, c.trueColour);
     for (int pc = 0; pc < 16; ++pc) {
       SCOPED_TRACE("PC colour " + std::to_string(pc));
-      EXPECT_EQ(cells[0][pc].foreground, Ansi[pc]) << tmux.Capture();
-      EXPECT_EQ(cells[0][pc].foregroundRgb, -1);
-      EXPECT_EQ(cells[1][pc].background, ice ? Ansi[pc] : Ansi[pc & 7]);
-      EXPECT_EQ(cells[1][pc].blink, !ice && pc >= 8);
+      const testing_support::PaneCell& letter = cells[0][pc];
+      const testing_support::PaneCell& blank = cells[1][pc];
+      EXPECT_EQ(letter.glyph, "X") << tmux.Capture();
+      EXPECT_EQ(letter.foregroundRgb, c.trueColour ? Vga[pc] : -1);
+      EXPECT_EQ(blank.backgroundRgb, c.trueColour ? Vga[pc] : -1);
+      if (!c.trueColour) {
+        EXPECT_EQ(letter.foreground, Ansi[pc]);
+        EXPECT_EQ(blank.background, c.ice ? Ansi[pc] : Ansi[pc & 7]);
+      }
+      EXPECT_EQ(blank.blink, !c.ice && pc >= 8);
     }
+    if (!c.trueColour) continue;
+    // Kestrel's own screens too: the grid's hint is yellow on black.
+    tmux.SendKeys({"Escape"});
+    ASSERT_TRUE(tmux.WaitForText("See how the screen looks")) << tmux.Capture();
+    tmux.SendKeys({"Escape"});
+    ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+    cells = tmux.CaptureCells();
+    EXPECT_EQ(cells[24][10].glyph, "A");
+    EXPECT_EQ(cells[24][10].foregroundRgb, 0xFFFF55);
+    EXPECT_EQ(cells[24][10].backgroundRgb, 0x000000);
+    tmux.SendKeys({"M-x"});
+    ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+    EXPECT_EQ(tmux.ExitStatus(), 0);
   }
 }
