@@ -8,6 +8,7 @@
 #include "text/RelatedFiles.h"
 #include "editor/GridDisplay.h"
 #include "editor/GridMouse.h"
+#include "editor/GridMenuCheck.h"
 #include "editor/GridMoves.h"
 #include "editor/GridPlace.h"
 #include "editor/InsertErase.h"
@@ -128,6 +129,7 @@ bool RunExtendedKey(GridEditor& editor, uint8_t scan) {
       if (editor.calls.runShell) editor.calls.runShell();
       break;
     case kit::scan::AltL: LoadChosenMenu(editor); break;
+    case kit::scan::AltC: CheckMenusFromGrid(editor); break;
     case kit::scan::AltX:
       return !editor.calls.askSaveMenu || editor.calls.askSaveMenu(29, 12);
     default: break;

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "check/Finding.h"
 #include "config/BbsConfig.h"
 #include "editor/Grid.h"
 #include "editor/GridView.h"
@@ -44,6 +46,9 @@ struct GridEditorCalls {
   // F5 and F6: the file the entry names in the sysop's ASCII or ANSI
   // editor, the command line confirmed first.
   std::function<void(const MenuEntry& entry, uint8_t functionKey)> editRelatedFile;
+  // Alt-C: the menu checker over every menu of the menu directory, as the
+  // menus are on disk; 0, or the error of CheckMenus (check/MenuCheck.h).
+  std::function<int(std::vector<Finding>& findings)> checkMenus;
 };
 
 struct ExternalEditors {
