@@ -7,6 +7,7 @@
 #include "app/FileCommands.h"
 #include "app/SaveQuestion.h"
 #include "app/Shell.h"
+#include "check/MenuCheck.h"
 #include "dos/File.h"
 #include "editor/GridEditor.h"
 #include "editor/InMenuReplace.h"
@@ -30,6 +31,12 @@ GridEditorCalls CallsOf(App& app) {
   calls.runShell = [&app] { RunShell(app); };
   calls.editRelatedFile = [&app](const MenuEntry& entry, uint8_t functionKey) {
     EditRelatedFileCommand(app, entry, functionKey);
+  };
+  // The configuration as start-up read it, as --check reads it anew.
+  calls.checkMenus = [&app](std::vector<Finding>& findings) {
+    const CheckSetup setup{BbsConfiguration{app.bbs, app.boards, app.fileAreas, app.levels}, app.state.homeDirectory,
+                           app.settings.firstMenu};
+    return CheckMenus(app.drives, setup, "*.MNU", findings);
   };
   return calls;
 }

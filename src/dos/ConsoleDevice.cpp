@@ -1,7 +1,6 @@
 #include "dos/ConsoleDevice.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace dos {
 
@@ -17,7 +16,8 @@ constexpr int PcColour(int ansi) { return ((ansi & 1) << 2) | (ansi & 2) | ((ans
 
 }  // namespace
 
-ConsoleDevice::ConsoleDevice(kit::Screen& screen, uint8_t firstAttr) : screen_(screen), firstAttr_(firstAttr) {
+ConsoleDevice::ConsoleDevice(kit::Screen& screen, uint8_t firstAttr, bool iceColours)
+    : screen_(screen), firstAttr_(firstAttr), ice_(iceColours) {
   Reset();
 }
 
@@ -38,7 +38,9 @@ void ConsoleDevice::Reset() {
 
 void ConsoleDevice::Write(std::string_view bytes) {
   const uint8_t callerAttr = screen_.Attr();
+  const bool callerIce = screen_.IceColours();
   screen_.SetAttr(attr_);
+  screen_.SetIceColours(ice_);
   const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes.data());
   const uint8_t* end = p + bytes.size();
   while (p < end) {
@@ -88,6 +90,7 @@ void ConsoleDevice::Write(std::string_view bytes) {
     if (!reprocess) ++p;
   }
   screen_.SetAttr(callerAttr);
+  screen_.SetIceColours(callerIce);
 }
 
 void ConsoleDevice::Control(uint8_t byte) {
@@ -153,7 +156,6 @@ void ConsoleDevice::Apply(char final) {
   const int width = window.Width(), height = window.Height();
   int x = std::clamp(screen_.WhereX(), 1, width);
   int y = std::clamp(screen_.WhereY(), 1, height);
-  const uint8_t blank = ' ';
   switch (final) {
     case 'A':
       screen_.GotoXY(x, std::max(1, y - Param(0, 1)));
@@ -186,11 +188,11 @@ void ConsoleDevice::Apply(char final) {
       }
       int row = window.top + y - 1, col = window.left + x - 1;
       if (mode == 0) {
-        screen_.Fill(col, row, window.right - col + 1, blank, attr_);
-        for (int r = row + 1; r <= window.bottom; ++r) screen_.Fill(window.left, r, width, blank, attr_);
+        screen_.Fill(col, row, window.right - col + 1, Blank());
+        for (int r = row + 1; r <= window.bottom; ++r) screen_.Fill(window.left, r, width, Blank());
       } else if (mode == 1) {
-        for (int r = window.top; r < row; ++r) screen_.Fill(window.left, r, width, blank, attr_);
-        screen_.Fill(window.left, row, col - window.left + 1, blank, attr_);
+        for (int r = window.top; r < row; ++r) screen_.Fill(window.left, r, width, Blank());
+        screen_.Fill(window.left, row, col - window.left + 1, Blank());
       }
       screen_.GotoXY(x, y);
       break;
@@ -199,11 +201,11 @@ void ConsoleDevice::Apply(char final) {
       int mode = Param(0, 0);
       int row = window.top + y - 1, col = window.left + x - 1;
       if (mode == 0)
-        screen_.Fill(col, row, window.right - col + 1, blank, attr_);
+        screen_.Fill(col, row, window.right - col + 1, Blank());
       else if (mode == 1)
-        screen_.Fill(window.left, row, col - window.left + 1, blank, attr_);
+        screen_.Fill(window.left, row, col - window.left + 1, Blank());
       else if (mode == 2)
-        screen_.Fill(window.left, row, width, blank, attr_);
+        screen_.Fill(window.left, row, width, Blank());
       screen_.GotoXY(x, y);
       break;
     }
@@ -252,22 +254,6 @@ void ConsoleDevice::SetColours() {
   if (bold_) fore |= 8;
   if (concealed_) fore = back;
   attr_ = static_cast<uint8_t>((blink_ ? 0x80 : 0) | (back << 4) | fore);
-}
-
-std::string_view DisplayContent(std::string_view fileBytes) {
-  constexpr size_t SauceSize = 128, CommentLine = 64, CommentHeader = 5;
-  size_t end = fileBytes.size();
-  if (end >= SauceSize && fileBytes.substr(end - SauceSize, 7) == "SAUCE00") {
-    size_t sauce = end - SauceSize;
-    end = sauce;
-    size_t comments = static_cast<uint8_t>(fileBytes[sauce + 104]);
-    size_t block = CommentHeader + comments * CommentLine;
-    if (comments > 0 && sauce >= block && fileBytes.substr(sauce - block, 5) == "COMNT") end = sauce - block;
-  }
-  // The SAUCE record may hold a 0x1A of its own; only one before it counts.
-  const void* mark = end ? std::memchr(fileBytes.data(), 0x1A, end) : nullptr;
-  if (mark) end = static_cast<size_t>(static_cast<const char*>(mark) - fileBytes.data());
-  return fileBytes.substr(0, end);
 }
 
 }  // namespace dos

@@ -16,8 +16,10 @@ class ConsoleDevice {
  public:
   // Text starts in firstAttr: a display file takes up the colours of
   // whatever was written before it (a viewer's white on black, a menu
-  // line's colours).
-  explicit ConsoleDevice(kit::Screen& screen, uint8_t firstAttr = 0x07);
+  // line's colours). With iceColours (art drawn for them, see
+  // IceColours in dos/Sauce.h) the blink bit that SGR 5 sets is the bright
+  // half of the background, and the cells written say so.
+  explicit ConsoleDevice(kit::Screen& screen, uint8_t firstAttr = 0x07, bool iceColours = false);
 
   // Interprets bytes; a sequence split across calls continues in the next.
   // Printable bytes in the current colours, CR, LF, BS, TAB, BEL; ESC [
@@ -50,6 +52,7 @@ class ConsoleDevice {
 
   kit::Screen& screen_;
   uint8_t firstAttr_;
+  bool ice_;
   // interpreter state
   State state_ = State::Text;
   std::array<int, MaxParams> params_{};
@@ -67,11 +70,7 @@ class ConsoleDevice {
   void ApplySgr();
   void SetColours();
   int Param(int index, int byDefault) const;
+  kit::Cell Blank() const { return kit::PenCell(' ', attr_, ice_); }
 };
-
-// The part of a display file before a SAUCE record: everything up to the
-// first Ctrl-Z, or up to a trailing "SAUCE00" record (with its comment
-// block) when no Ctrl-Z stands before it.
-std::string_view DisplayContent(std::string_view fileBytes);
 
 }  // namespace dos

@@ -11,6 +11,7 @@
 #include "editor/GridDisplay.h"
 #include "editor/GridMark.h"
 #include "editor/GridMouse.h"
+#include "editor/GridMenuCheck.h"
 #include "editor/GridMoves.h"
 #include "editor/GridPlace.h"
 #include "editor/GridUndo.h"
@@ -155,6 +156,7 @@ bool RunExtendedKey(GridEditor& editor, uint8_t scan) {
     case kit::scan::AltC: CopyToClipboard(editor); break;
     case kit::scan::AltE: CutToClipboard(editor); break;
     case kit::scan::AltV: PasteFromClipboard(editor); break;
+    case kit::scan::F7: CheckMenusFromGrid(editor); break;
     case kit::scan::AltX:
       return !editor.calls.askSaveMenu || editor.calls.askSaveMenu(29, 12);
     default: break;

@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "check/Finding.h"
 #include "config/BbsConfig.h"
 #include "editor/EntryClipboard.h"
 #include "editor/Grid.h"
@@ -48,6 +50,9 @@ struct GridEditorCalls {
   // F5 and F6: the file the entry names in the sysop's ASCII or ANSI
   // editor, the command line confirmed first.
   std::function<void(const MenuEntry& entry, uint8_t functionKey)> editRelatedFile;
+  // F7: the menu checker over every menu of the menu directory, as the
+  // menus are on disk; 0, or the error of CheckMenus (check/MenuCheck.h).
+  std::function<int(std::vector<Finding>& findings)> checkMenus;
 };
 
 struct ExternalEditors {

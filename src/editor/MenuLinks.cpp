@@ -6,10 +6,7 @@
 
 namespace kestrel {
 
-namespace {
-
-// A menu that is not there is said so, by its name.
-bool LoadLinked(GridEditor& editor, const std::string& name) {
+bool LoadNamedMenu(GridEditor& editor, const std::string& name) {
   if (!editor.calls.loadMenu) return false;
   LoadOutcome outcome = editor.calls.loadMenu(name);
   if (outcome == LoadOutcome::Missing)
@@ -17,13 +14,11 @@ bool LoadLinked(GridEditor& editor, const std::string& name) {
   return outcome == LoadOutcome::Loaded;
 }
 
-}  // namespace
-
 void FollowMenuLink(GridEditor& editor, const MenuEntry& entry) {
   MenuStack& stack = editor.stack;
   if (!IsMenuLink(entry.type) || !stack.CanPush()) return;
   stack.Push(editor.menu.fileName);
-  if (!LoadLinked(editor, FirstWord(entry.data))) {
+  if (!LoadNamedMenu(editor, FirstWord(entry.data))) {
     stack.Pop();
     return;
   }
@@ -33,12 +28,12 @@ void FollowMenuLink(GridEditor& editor, const MenuEntry& entry) {
 
 void GoBackMenu(GridEditor& editor) {
   if (editor.stack.depth == 0) return;
-  if (LoadLinked(editor, editor.stack.Top())) editor.stack.Pop();
+  if (LoadNamedMenu(editor, editor.stack.Top())) editor.stack.Pop();
 }
 
 void GoToMenu(GridEditor& editor, const MenuEntry& entry) {
   if (!IsMenuLink(entry.type)) return;
-  if (!LoadLinked(editor, FirstWord(entry.data)))
+  if (!LoadNamedMenu(editor, FirstWord(entry.data)))
     return;
   editor.stack.Clear();
 }

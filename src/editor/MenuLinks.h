@@ -10,6 +10,10 @@
 
 namespace kestrel {
 
+// The named menu through the program's load (the save question first); a
+// menu that is not there is said so, by its name. True when it was loaded.
+bool LoadNamedMenu(GridEditor& editor, const std::string& name);
+
 // F1: the named menu, with the current one kept to come back to.
 void FollowMenuLink(GridEditor& editor, const MenuEntry& entry);
 // F2: the menu left last.

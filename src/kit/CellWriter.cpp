@@ -1,6 +1,7 @@
 #include "kit/CellWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -34,20 +35,30 @@ void AppendRepeated(std::string& out, const std::string& code, int n) {
   for (int i = 0; i < n; ++i) out += code;
 }
 
-// For each index, the first index with the same key (a small open hash:
-// there are at most 256 keys).
-std::array<uint8_t, 256> FirstOfEqual(const std::array<uint32_t, 256>& keys) {
-  constexpr uint32_t Slots = 512;
+// For each index, the first index with the same key (a small open hash
+// with twice as many slots as keys).
+template <size_t N>
+std::array<uint16_t, N> FirstOfEqual(const std::array<uint32_t, N>& keys) {
+  constexpr uint32_t Slots = 2 * N;
+  static_assert((Slots & (Slots - 1)) == 0);
   std::array<int16_t, Slots> slot;
   slot.fill(-1);
-  std::array<uint8_t, 256> first{};
-  for (int i = 0; i < 256; ++i) {
-    uint32_t at = (keys[i] * 2654435761u) >> 23;
+  std::array<uint16_t, N> first{};
+  for (size_t i = 0; i < N; ++i) {
+    uint32_t at = (keys[i] * 2654435761u) >> (32 - std::countr_zero(Slots));
     while (slot[at] >= 0 && keys[slot[at]] != keys[i]) at = (at + 1) % Slots;
     if (slot[at] < 0) slot[at] = static_cast<int16_t>(i);
-    first[i] = static_cast<uint8_t>(slot[at]);
+    first[i] = static_cast<uint16_t>(slot[at]);
   }
   return first;
+}
+
+ColourCode VgaCode(int colour, bool background) {
+  ColourCode code;
+  code.parameter = VgaSgrParameter(colour, background);
+  code.sequence = "\x1b[" + code.parameter + "m";
+  code.combines = true;
+  return code;
 }
 
 }  // namespace
@@ -55,16 +66,25 @@ std::array<uint8_t, 256> FirstOfEqual(const std::array<uint32_t, 256>& keys) {
 CellWriter::CellWriter(TerminalCodes codes, Palette palette, const std::array<std::string, 256>& glyphs)
     : codes_(std::move(codes)), palette_(palette), glyphs_(glyphs) {
   // Bytes that show the same glyph share an id, the first of them; so do
-  // attributes of the same look.
-  std::array<uint32_t, 256> glyphKeys, lookKeys, blankKeys;
+  // look indexes of the same look.
+  std::array<uint32_t, 256> glyphKeys;
   for (int b = 0; b < 256; ++b) {
     glyphKeys[b] = 0;
     std::memcpy(&glyphKeys[b], glyphs_[b].data(), std::min<size_t>(glyphs_[b].size(), 4));
     blankGlyph_[b] = glyphs_[b] == " ";
-    looks_[b] = LookOf(static_cast<uint8_t>(b), palette_);
-    blankLooks_[b] = BlankVisible(looks_[b]);
-    lookKeys[b] = LookCode(looks_[b]);
-    blankKeys[b] = LookCode(blankLooks_[b]);
+  }
+  std::array<uint32_t, LookCount> lookKeys, blankKeys;
+  for (int look = 0; look < LookCount; ++look) {
+    looks_[look] = LookOf(static_cast<uint8_t>(look), palette_, look >= 0x100);
+    blankLooks_[look] = BlankVisible(looks_[look]);
+    lookKeys[look] = LookCode(looks_[look]);
+    blankKeys[look] = LookCode(blankLooks_[look]);
+  }
+  if (palette_ == Palette::TrueColour) {
+    for (int colour = 0; colour < 16; ++colour) {
+      vgaForeground_[colour] = VgaCode(colour, false);
+      vgaBackground_[colour] = VgaCode(colour, true);
+    }
   }
   glyphId_ = FirstOfEqual(glyphKeys);
   lookId_ = FirstOfEqual(lookKeys);
@@ -80,28 +100,35 @@ void CellWriter::SetTerminalSize(int columns, int rows) {
 void CellWriter::Forget() {
   shownValid_ = false;
   pen_.reset();
-  penAttr_ = Unknown;
+  penIndex_ = Unknown;
   penLook_ = penBlank_ = Unknown;
   cursor_ = Cursor{};
   cursorVisible_ = Unknown;
 }
 
 int CellWriter::KeyOf(Cell cell) const {
-  return blankGlyph_[cell.ch] ? 0x10000 | blankLookId_[cell.attr] : glyphId_[cell.ch] << 8 | lookId_[cell.attr];
+  const int look = LookIndex(cell);
+  return blankGlyph_[cell.ch] ? BlankKey | blankLookId_[look] : glyphId_[cell.ch] << 9 | lookId_[look];
 }
 
-int CellWriter::EraseKey(uint8_t attr) const {
-  if (looks_[attr].reverse) return Unknown;
-  if (palette_ == Palette::Mono) return 0x10000 | blankLookId_[0x07];
-  return codes_.erasesInColour ? 0x10000 | blankLookId_[attr] : DefaultBlank;
+int CellWriter::EraseKey(int look) const {
+  if (looks_[look].reverse) return Unknown;
+  if (palette_ == Palette::Mono) return BlankKey | blankLookId_[PlainLook];
+  return codes_.erasesInColour ? BlankKey | blankLookId_[look] : DefaultBlank;
 }
 
 bool CellWriter::PenShows(Cell cell) const {
-  return blankGlyph_[cell.ch] ? penBlank_ == blankLookId_[cell.attr] : penLook_ == lookId_[cell.attr];
+  const int look = LookIndex(cell);
+  return blankGlyph_[cell.ch] ? penBlank_ == blankLookId_[look] : penLook_ == lookId_[look];
 }
 
-std::string CellWriter::Transition(uint8_t attr) {
-  const CellLook& to = looks_[attr];
+const ColourCode& CellWriter::ColourOf(int colour, bool background) {
+  if (palette_ == Palette::TrueColour) return background ? vgaBackground_[colour] : vgaForeground_[colour];
+  return background ? codes_.Background(colour) : codes_.Foreground(colour);
+}
+
+std::string CellWriter::Transition(int look) {
+  const CellLook& to = looks_[look];
   const CellLook* from = pen_ ? &*pen_ : nullptr;
   bool reset = from == nullptr || (from->bold && !to.bold) || (from->blink && !to.blink) ||
                (from->reverse && !to.reverse) || (from->foreground >= 0 && to.foreground < 0) ||
@@ -125,8 +152,8 @@ std::string CellWriter::Transition(uint8_t attr) {
     if (reverse) add(codes_.reverseParameter);
     // A colour whose sequence has another form follows on its own.
     std::string others;
-    for (auto [wanted, code] : {std::pair{foreground, foreground ? &codes_.Foreground(to.foreground) : nullptr},
-                                {background, background ? &codes_.Background(to.background) : nullptr}}) {
+    for (auto [wanted, code] : {std::pair{foreground, foreground ? &ColourOf(to.foreground, false) : nullptr},
+                                {background, background ? &ColourOf(to.background, true) : nullptr}}) {
       if (!wanted) continue;
       if (code->combines) add(code->parameter);
       else others += code->sequence;
@@ -138,23 +165,23 @@ std::string CellWriter::Transition(uint8_t attr) {
   if (bold) out += codes_.bold;
   if (blink) out += codes_.blink;
   if (reverse) out += codes_.reverse;
-  if (foreground) out += codes_.Foreground(to.foreground).sequence;
-  if (background) out += codes_.Background(to.background).sequence;
+  if (foreground) out += ColourOf(to.foreground, false).sequence;
+  if (background) out += ColourOf(to.background, true).sequence;
   return out;
 }
 
-int CellWriter::SgrCost(uint8_t attr) {
-  if (penLook_ == lookId_[attr]) return 0;
-  return static_cast<int>(Transition(attr).size());
+int CellWriter::SgrCost(int look) {
+  if (penLook_ == lookId_[look]) return 0;
+  return static_cast<int>(Transition(look).size());
 }
 
-void CellWriter::SetLook(uint8_t attr, std::string& out) {
-  if (penLook_ == lookId_[attr]) return;
-  out += Transition(attr);
-  pen_ = looks_[attr];
-  penAttr_ = attr;
-  penLook_ = lookId_[attr];
-  penBlank_ = blankLookId_[attr];
+void CellWriter::SetLook(int look, std::string& out) {
+  if (penLook_ == lookId_[look]) return;
+  out += Transition(look);
+  pen_ = looks_[look];
+  penIndex_ = look;
+  penLook_ = lookId_[look];
+  penBlank_ = blankLookId_[look];
 }
 
 // Along one row, the column known and no wrap pending.
@@ -293,23 +320,23 @@ void CellWriter::ClearAll(std::string& out) {
   }
   out += codes_.sgr0;
   pen_ = CellLook{-1, -1, false, false, false};
-  penAttr_ = -2;
+  penIndex_ = -2;
   // The terminal's own look is an attribute's only on a monochrome screen.
-  penLook_ = *pen_ == looks_[0x07] ? lookId_[0x07] : -2;
-  penBlank_ = BlankVisible(*pen_) == blankLooks_[0x07] ? blankLookId_[0x07] : -2;
-  int fill = palette_ == Palette::Mono ? 0x10000 | blankLookId_[0x07] : DefaultBlank;
+  penLook_ = *pen_ == looks_[PlainLook] ? lookId_[PlainLook] : -2;
+  penBlank_ = BlankVisible(*pen_) == blankLooks_[PlainLook] ? blankLookId_[PlainLook] : -2;
+  int fill = palette_ == Palette::Mono ? BlankKey | blankLookId_[PlainLook] : DefaultBlank;
   // Where the terminal clears in colour, it clears in the colour most
   // blanks have; not on a larger terminal, whose rest stays as it is.
   if (palette_ != Palette::Mono && codes_.erasesInColour && columns_ == ScreenColumns && rows_ == ScreenRows) {
-    std::array<int, 256> count{};
+    std::array<int, LookCount> count{};
     for (Cell cell : *wanted_)
-      if (blankGlyph_[cell.ch] && !looks_[cell.attr].reverse) ++count[blankLookId_[cell.attr]];
+      if (blankGlyph_[cell.ch] && !looks_[LookIndex(cell)].reverse) ++count[blankLookId_[LookIndex(cell)]];
     int most = 0;
-    for (int a = 1; a < 256; ++a)
-      if (count[a] > count[most]) most = a;
+    for (int look = 1; look < LookCount; ++look)
+      if (count[look] > count[most]) most = look;
     if (count[most] > 0) {
-      SetLook(static_cast<uint8_t>(most), out);
-      fill = 0x10000 | blankLookId_[most];
+      SetLook(most, out);
+      fill = BlankKey | blankLookId_[most];
     }
   }
   if (codes_.clear.empty()) {
@@ -325,7 +352,7 @@ void CellWriter::ClearAll(std::string& out) {
 void CellWriter::WriteCell(int row, int col, std::string& out) {
   const int i = row * ScreenColumns + col;
   Cell cell = (*wanted_)[i];
-  if (!(blankGlyph_[cell.ch] && PenShows(cell))) SetLook(cell.attr, out);
+  if (!(blankGlyph_[cell.ch] && PenShows(cell))) SetLook(LookIndex(cell), out);
   out += glyphs_[cell.ch];
   shown_[i] = KeyOf(cell);
   if (col + 1 < columns_) {
@@ -347,7 +374,8 @@ bool CellWriter::EraseRun(int row, int col, std::string& out) {
   const int base = row * ScreenColumns;
   const Cell cell = (*wanted_)[base + col];
   const int key = KeyOf(cell);
-  if (!blankGlyph_[cell.ch] || EraseKey(cell.attr) != key) return false;
+  const int look = LookIndex(cell);
+  if (!blankGlyph_[cell.ch] || EraseKey(look) != key) return false;
   if (codes_.el.empty() && codes_.ech.Empty()) return false;
   int end = col, last = col;
   while (end < ScreenColumns && wantedKey_[base + end] == key) {
@@ -357,9 +385,9 @@ bool CellWriter::EraseRun(int row, int col, std::string& out) {
   const int n = last - col + 1;
   // No erase is shorter than three blanks written out.
   if (n <= 3) return false;
-  const bool penErases = pen_ && !pen_->reverse && (palette_ == Palette::Mono || penBlank_ == blankLookId_[cell.attr]);
-  const int sgr = penErases ? 0 : SgrCost(cell.attr);
-  const int writing = (PenShows(cell) ? 0 : SgrCost(cell.attr)) + n;
+  const bool penErases = pen_ && !pen_->reverse && (palette_ == Palette::Mono || penBlank_ == blankLookId_[look]);
+  const int sgr = penErases ? 0 : SgrCost(look);
+  const int writing = (PenShows(cell) ? 0 : SgrCost(look)) + n;
   enum { Write, El, Ech } way = Write;
   int best = writing;
   // EL would reach past column 80 on a wider terminal: only where it
@@ -386,7 +414,7 @@ bool CellWriter::EraseRun(int row, int col, std::string& out) {
     }
   }
   if (way == Write) return false;
-  if (!penErases) SetLook(cell.attr, out);
+  if (!penErases) SetLook(look, out);
   int erasedEnd = way == El ? ScreenColumns : col + n;
   out += way == El ? codes_.el : codes_.ech(n);
   for (int c = col; c < erasedEnd; ++c) shown_[base + c] = key;

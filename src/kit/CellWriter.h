@@ -9,6 +9,10 @@
 // Cells are compared by what they show: the same glyph in the same look.
 // A blank shows only its background (unless reversed), so blanks that
 // differ in foreground, bold or blink are the same to the terminal.
+//
+// On the TrueColour palette the 16 colours go out as 24-bit SGR colours of
+// the VGA palette ("38;2;R;G;B", the shortest form terminals take), in the
+// same one SGR per change of look as the other colours.
 #pragma once
 
 #include <array>
@@ -47,14 +51,21 @@ class CellWriter {
 
  private:
   static constexpr int Unknown = -1;
-  static constexpr int DefaultBlank = 0x20000;  // a blank erased to the terminal's own colours
+  // Keys of what a cell shows: glyph id << 9 | look id, or a blank's look.
+  static constexpr int BlankKey = 0x20000;
+  static constexpr int DefaultBlank = 0x40000;  // a blank erased to the terminal's own colours
+  // A look index is the attribute, plus 256 for a cell in iCE colours.
+  static constexpr int LookCount = 512;
+  static constexpr int PlainLook = 0x07;
 
+  static int LookIndex(Cell cell) { return cell.attr | (cell.iceColours ? 0x100 : 0); }
   int KeyOf(Cell cell) const;
-  int EraseKey(uint8_t attr) const;  // what an erase with the pen of attr leaves; Unknown: no erase
-  bool PenShows(Cell cell) const;    // the cell looks right written in the current pen
-  int SgrCost(uint8_t attr);
-  void SetLook(uint8_t attr, std::string& out);
-  std::string Transition(uint8_t attr);
+  int EraseKey(int look) const;  // what an erase with the pen of that look leaves; Unknown: no erase
+  bool PenShows(Cell cell) const;  // the cell looks right written in the current pen
+  int SgrCost(int look);
+  void SetLook(int look, std::string& out);
+  std::string Transition(int look);
+  const ColourCode& ColourOf(int colour, bool background);
 
   struct Cursor {
     int row = 0, col = 0;
@@ -74,11 +85,12 @@ class CellWriter {
   Palette palette_;
   std::array<std::string, 256> glyphs_;
   std::array<bool, 256> blankGlyph_{};
-  std::array<uint8_t, 256> glyphId_{};
-  std::array<CellLook, 256> looks_{};
-  std::array<CellLook, 256> blankLooks_{};
-  std::array<uint8_t, 256> lookId_{};
-  std::array<uint8_t, 256> blankLookId_{};
+  std::array<uint16_t, 256> glyphId_{};
+  std::array<CellLook, LookCount> looks_{};
+  std::array<CellLook, LookCount> blankLooks_{};
+  std::array<uint16_t, LookCount> lookId_{};
+  std::array<uint16_t, LookCount> blankLookId_{};
+  std::array<ColourCode, 16> vgaForeground_, vgaBackground_;  // on TrueColour
   int columns_ = ScreenColumns;
   int rows_ = ScreenRows;
 
@@ -86,7 +98,7 @@ class CellWriter {
   std::array<int, ScreenColumns * ScreenRows> wantedKey_{};  // during Update
   bool shownValid_ = false;
   std::optional<CellLook> pen_;  // the look the terminal writes in; none: unknown
-  int penAttr_ = Unknown;        // an attribute of that look, -2 for the terminal's own
+  int penIndex_ = Unknown;       // a look index of that look, -2 for the terminal's own
   int penLook_ = Unknown;        // its look id and blank look id, for quick comparisons
   int penBlank_ = Unknown;
   Cursor cursor_;

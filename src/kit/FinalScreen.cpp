@@ -1,5 +1,7 @@
 #include "kit/FinalScreen.h"
 
+#include <optional>
+
 #include "kit/Cp437.h"
 
 namespace kit {
@@ -7,7 +9,8 @@ namespace kit {
 namespace {
 bool Blank(Cell cell) {
   bool blankGlyph = cell.ch == ' ' || cell.ch == 0 || cell.ch == 0xFF;
-  return blankGlyph && (cell.attr & 0x70) == 0;
+  bool brightBlack = cell.iceColours && (cell.attr & 0x80) != 0;
+  return blankGlyph && (cell.attr & 0x70) == 0 && !brightBlack;
 }
 }  // namespace
 
@@ -26,17 +29,18 @@ std::string FinalScreenText(const Screen& screen, bool utf8, Palette palette) {
   const bool colour = palette != Palette::Mono;
   std::string out;
   for (int row = 1; row <= lastRow; ++row) {
-    int shownAttr = -1;
+    std::optional<CellLook> shown;
     for (int col = 1; col <= rowEnd[row]; ++col) {
       Cell cell = screen.Get(col, row);
-      if (colour && cell.attr != shownAttr) {
-        out += SgrOf(LookOf(cell.attr, palette));
-        shownAttr = cell.attr;
+      CellLook look = LookOf(cell.attr, palette, cell.iceColours);
+      if (colour && look != shown) {
+        out += SgrOf(look, palette);
+        shown = look;
       }
       if (utf8) AppendUtf8(out, Cp437ToUnicode(cell.ch));
       else out.push_back(AsciiLookalike(cell.ch));
     }
-    if (colour && shownAttr != -1) out += "\x1b[0m";
+    if (colour && shown) out += "\x1b[0m";
     out += '\n';
   }
   return out;

@@ -24,8 +24,10 @@ void Screen::FastWrite(int col, int row, std::string_view text, uint8_t attr) {
   }
 }
 
-void Screen::Fill(int col, int row, int count, uint8_t ch, uint8_t attr) {
-  for (int i = 0; i < count; ++i) Put(col + i, row, Cell{ch, attr});
+void Screen::Fill(int col, int row, int count, uint8_t ch, uint8_t attr) { Fill(col, row, count, Cell{ch, attr}); }
+
+void Screen::Fill(int col, int row, int count, Cell cell) {
+  for (int i = 0; i < count; ++i) Put(col + i, row, cell);
 }
 
 void Screen::SetWindow(Rect window) {
@@ -63,7 +65,7 @@ void Screen::AdvanceCursor() {
     if (cursorRow_ < window_.bottom) {
       ++cursorRow_;
     } else {
-      ScrollUp(window_, 1, attr_);
+      Scroll(window_, 1, Pen(' '));
     }
   }
 }
@@ -74,7 +76,7 @@ void Screen::WriteChar(uint8_t ch) {
     cursorCol_ = std::clamp(cursorCol_, window_.left, window_.right);
     cursorRow_ = std::clamp(cursorRow_, window_.top, window_.bottom);
   }
-  At(cursorCol_, cursorRow_) = Cell{ch, attr_};
+  At(cursorCol_, cursorRow_) = Pen(ch);
   AdvanceCursor();
 }
 
@@ -83,7 +85,7 @@ void Screen::NewLine() {
   if (cursorRow_ < window_.bottom) {
     ++cursorRow_;
   } else {
-    ScrollUp(window_, 1, attr_);
+    Scroll(window_, 1, Pen(' '));
   }
 }
 
@@ -96,7 +98,7 @@ void Screen::WriteControl(uint8_t ch) {
       if (cursorRow_ < window_.bottom) {
         ++cursorRow_;
       } else {
-        ScrollUp(window_, 1, attr_);
+        Scroll(window_, 1, Pen(' '));
       }
       break;
     case '\b':
@@ -111,41 +113,38 @@ void Screen::WriteControl(uint8_t ch) {
 
 void Screen::ClearWindow() {
   for (int row = window_.top; row <= window_.bottom; ++row)
-    for (int col = window_.left; col <= window_.right; ++col) At(col, row) = Cell{' ', attr_};
+    for (int col = window_.left; col <= window_.right; ++col) At(col, row) = Pen(' ');
   cursorCol_ = window_.left;
   cursorRow_ = window_.top;
 }
 
 void Screen::ClearToEndOfLine() {
   if (!window_.Contains(cursorCol_, cursorRow_)) return;
-  for (int col = cursorCol_; col <= window_.right; ++col) At(col, cursorRow_) = Cell{' ', attr_};
+  for (int col = cursorCol_; col <= window_.right; ++col) At(col, cursorRow_) = Pen(' ');
 }
 
 void Screen::InsertLine() {
   if (!window_.Contains(cursorCol_, cursorRow_)) return;
-  Rect area{window_.left, cursorRow_, window_.right, window_.bottom};
-  ScrollDown(area, 1, attr_);
+  Scroll(Rect{window_.left, cursorRow_, window_.right, window_.bottom}, -1, Pen(' '));
 }
 
 void Screen::DeleteLine() {
   if (!window_.Contains(cursorCol_, cursorRow_)) return;
-  Rect area{window_.left, cursorRow_, window_.right, window_.bottom};
-  ScrollUp(area, 1, attr_);
+  Scroll(Rect{window_.left, cursorRow_, window_.right, window_.bottom}, 1, Pen(' '));
 }
 
-void Screen::ScrollUp(Rect area, int lines, uint8_t fillAttr) {
-  for (int row = area.top; row <= area.bottom; ++row) {
+void Screen::ScrollUp(Rect area, int lines, uint8_t fillAttr) { Scroll(area, lines, Cell{' ', fillAttr}); }
+
+void Screen::ScrollDown(Rect area, int lines, uint8_t fillAttr) { Scroll(area, -lines, Cell{' ', fillAttr}); }
+
+void Screen::Scroll(Rect area, int lines, Cell fill) {
+  // Rows are taken in the order that reads each before it is overwritten.
+  const int first = lines > 0 ? area.top : area.bottom;
+  const int step = lines > 0 ? 1 : -1;
+  for (int row = first; row >= area.top && row <= area.bottom; row += step) {
     int from = row + lines;
-    for (int col = area.left; col <= area.right; ++col)
-      At(col, row) = from <= area.bottom ? At(col, from) : Cell{' ', fillAttr};
-  }
-}
-
-void Screen::ScrollDown(Rect area, int lines, uint8_t fillAttr) {
-  for (int row = area.bottom; row >= area.top; --row) {
-    int from = row - lines;
-    for (int col = area.left; col <= area.right; ++col)
-      At(col, row) = from >= area.top ? At(col, from) : Cell{' ', fillAttr};
+    bool inside = from >= area.top && from <= area.bottom;
+    for (int col = area.left; col <= area.right; ++col) At(col, row) = inside ? At(col, from) : fill;
   }
 }
 

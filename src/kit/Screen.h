@@ -14,11 +14,21 @@ constexpr int ScreenRows = 25;
 
 // One character cell: a code page 437 byte and a PC text attribute
 // (high nibble: blink bit and background 0-7, low nibble: foreground 0-15).
+// Art drawn for iCE colours meant the blink bit as the bright half of the
+// background. Such cells carry iceColours, so that the art and blinking
+// cells can share a screen; only cells with the bit set carry it, so that
+// cells which look the same compare equal.
 struct Cell {
   uint8_t ch = ' ';
   uint8_t attr = 0x07;
+  bool iceColours = false;
   bool operator==(const Cell&) const = default;
 };
+
+// A cell written in iCE colours or not, flagged only where it matters.
+constexpr Cell PenCell(uint8_t ch, uint8_t attr, bool iceColours) {
+  return Cell{ch, attr, iceColours && (attr & 0x80) != 0};
+}
 
 // A rectangle of whole-screen coordinates, corners included, 1-based.
 struct Rect {
@@ -59,6 +69,7 @@ class Screen {
   void FastWrite(int col, int row, std::string_view text, uint8_t attr);
   // Fills count cells with one character.
   void Fill(int col, int row, int count, uint8_t ch, uint8_t attr);
+  void Fill(int col, int row, int count, Cell cell);
 
   // The text window (viewport) for sequential output.
   void SetWindow(Rect window);
@@ -78,6 +89,10 @@ class Screen {
   void SetAttr(uint8_t attr) { attr_ = attr; }
   uint8_t Attr() const { return attr_; }
   void SetColours(int foreground, int background) { attr_ = MakeAttr(foreground, background); }
+  // Whether sequential output (and the blanks that clearing and scrolling
+  // leave) is in iCE colours; off unless a display file asks for it.
+  void SetIceColours(bool on) { ice_ = on; }
+  bool IceColours() const { return ice_; }
 
   // Sequential output into the text window at the cursor: printable bytes in
   // the current colours; CR, LF, BS and BEL act as on a console. Wraps at the
@@ -101,13 +116,16 @@ class Screen {
 
  private:
   Cell& At(int col, int row) { return cells_[(row - 1) * ScreenColumns + (col - 1)]; }
+  Cell Pen(uint8_t ch) const { return PenCell(ch, attr_, ice_); }
   void AdvanceCursor();
+  void Scroll(Rect area, int lines, Cell fill);  // up for lines > 0, down for lines < 0
 
   CellArray cells_;
   Rect window_ = WholeScreen;
   int cursorCol_ = 1;
   int cursorRow_ = 1;
   uint8_t attr_ = 0x07;
+  bool ice_ = false;
   CursorShape cursorShape_ = CursorShape::Normal;
 };
 

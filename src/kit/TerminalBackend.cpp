@@ -214,6 +214,12 @@ std::string Capability(const char* name) {
   return value;
 }
 
+// Terminals with 24-bit colours say so in COLORTERM; their terminfo
+// entries seldom do.
+bool AnnouncesTrueColour(const char* colorTerm) {
+  return colorTerm != nullptr && (std::strcmp(colorTerm, "truecolor") == 0 || std::strcmp(colorTerm, "24bit") == 0);
+}
+
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -306,6 +312,7 @@ void TerminalBackend::Open(FILE* output, FILE* input, const char* termName) {
   const int colours = mono ? 0 : std::max(tigetnum("colors"), 0);
   if (colours < 8) mono = true;
   palette_ = mono ? Palette::Mono : (colours >= 16 ? Palette::Sixteen : Palette::Eight);
+  if (!mono && AnnouncesTrueColour(std::getenv("COLORTERM"))) palette_ = Palette::TrueColour;
 
   bool reportsMouse = !Capability("kmous").empty();
   for (const char* family : {"xterm", "tmux", "screen", "rxvt"})

@@ -6,6 +6,7 @@
 #include "dos/ConsoleDevice.h"
 #include "dos/Drives.h"
 #include "dos/File.h"
+#include "dos/Sauce.h"
 #include "kit/Kit.h"
 #include "ui/Utilities.h"
 
@@ -41,9 +42,9 @@ uint8_t ViewTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPa
   if (dos::ReadWholeFile(drives, fileName, bytes) == 0) {
     // The whole file is read first: a SAUCE record without a Ctrl-Z before
     // it can only be told from the art at the end of the file.
-    std::string_view content =
-        dos::DisplayContent(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    dos::ConsoleDevice con(kit.screen, kit.screen.Attr());
+    const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string_view content = dos::DisplayContent(file);
+    dos::ConsoleDevice con(kit.screen, kit.screen.Attr(), dos::IceColours(file));
     DrainMouseClicks(kit);
     for (size_t at = 0; at < content.size() && key == NoKey; at += CharactersBetweenKeyChecks) {
       con.Write(content.substr(at, CharactersBetweenKeyChecks));

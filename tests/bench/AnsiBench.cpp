@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dos/ConsoleDevice.h"
+#include "dos/Sauce.h"
 
 namespace {
 

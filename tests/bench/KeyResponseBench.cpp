@@ -53,6 +53,7 @@ class PlayingBackend : public kit::Backend {
   PlayingBackend(const char* term, const Scenario& scenario) {
     setenv("LC_ALL", "C.UTF-8", 1);
     unsetenv("NO_COLOR");
+    unsetenv("COLORTERM");  // measured in 16 colours
     terminal_ = std::make_unique<kit::TerminalBackend>(file_, input_, term, kit::TerminalOptions{});
     for (kit::Key key : scenario.before) keys_.push_back({key, false});
     for (int i = 0; i < scenario.repeats; ++i) keys_.push_back({scenario.key, true});

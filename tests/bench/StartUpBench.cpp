@@ -44,6 +44,7 @@ double MillisecondsToFirstFrame(const Program& program) {
     setenv("LANG", "C.UTF-8", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     unsetenv("NO_COLOR");
+    unsetenv("COLORTERM");  // measured in 16 colours
     unsetenv("KESTREL_DRIVES");
     if (chdir(program.workDir.c_str()) != 0) _exit(127);
     execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));

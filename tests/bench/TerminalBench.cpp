@@ -37,6 +37,7 @@ struct FileTerminal {
   explicit FileTerminal(const char* term) {
     setenv("LC_ALL", "C.UTF-8", 1);
     unsetenv("NO_COLOR");
+    unsetenv("COLORTERM");  // measured in 16 colours
     backend = std::make_unique<kit::TerminalBackend>(file, input, term, kit::TerminalOptions{});
   }
   ~FileTerminal() {

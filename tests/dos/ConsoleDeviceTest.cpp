@@ -5,6 +5,8 @@
 #include <random>
 
 #include "dos/ConsoleDevice.h"
+#include "dos/Sauce.h"
+#include "support/SauceRecord.h"
 
 namespace {
 
@@ -252,6 +254,47 @@ TEST(DisplayContent, EndsAtCtrlZOrBeforeATrailingSauceRecord) {
     EXPECT_EQ(dos::DisplayContent(c.bytes).size(), c.contentLength) << testing::PrintToString(c.bytes.substr(0, 12));
 }
 
+// With iCE colours the blink bit is a bright background, in the text
+// written, in what erasing and scrolling leave, and in nothing else.
+TEST(ConsoleDevice, IceColoursMarkTheCellsWithTheBlinkBit) {
+  for (bool ice : {false, true}) {
+    SCOPED_TRACE(ice ? "iCE" : "blink");
+    kit::Screen screen;
+    screen.SetWindow(kit::Rect{1, 1, 10, 2});
+    screen.SetAttr(0x1E);
+    dos::ConsoleDevice con(screen, 0x07, ice);
+    con.Write(Esc + "[5;44mA" + Esc + "[0mB" + Esc + "[5;41m" + Esc + "[K");
+    EXPECT_EQ(screen.Get(1, 1), (kit::Cell{'A', 0x97, ice}));
+    EXPECT_EQ(screen.Get(2, 1), (kit::Cell{'B', 0x07, false}));
+    EXPECT_EQ(screen.Get(10, 1), (kit::Cell{' ', 0xC7, ice}));
+    con.Write("\r\n\nC");  // scrolls the window by one line
+    EXPECT_EQ(screen.Get(1, 2), (kit::Cell{'C', 0xC7, ice}));
+    EXPECT_EQ(screen.Get(10, 2), (kit::Cell{' ', 0xC7, ice}));
+    EXPECT_EQ(screen.Get(1, 1), (kit::Cell{' ', 0x07, false}));
+    // The screen's own colours are the caller's again.
+    EXPECT_EQ(screen.Attr(), 0x1E);
+    EXPECT_FALSE(screen.IceColours());
+  }
+}
+
+TEST(IceColours, TheSauceFlagOfCharacterArtAndBinaryText) {
+  auto withSauce = [](uint8_t dataType, uint8_t fileType, uint8_t flags) {
+    return "ART\x1a" + testing_support::SauceRecord(dataType, fileType, flags);
+  };
+  const std::pair<std::string, bool> cases[] = {
+      {withSauce(1, 1, 0x01), true},           // ANSI
+      {withSauce(1, 0, 0x13), true},           // ASCII, with letter spacing and aspect ratio
+      {withSauce(1, 2, 0x01), true},           // ANSI animation
+      {withSauce(1, 1, 0x12), false},
+      {withSauce(1, 3, 0x01), false},          // RIP script: no such flag
+      {withSauce(5, 80, 0x01), true},          // binary text, 160 columns
+      {withSauce(6, 0, 0x01), false},          // XBin has flags of its own
+      {withSauce(1, 1, 0x01) + "TAIL", false},  // no record at the end
+      {"ART\x1a", false},
+  };
+  for (const auto& [bytes, ice] : cases) EXPECT_EQ(dos::IceColours(bytes), ice) << testing::PrintToString(bytes.substr(bytes.size() - 40));
+}
+
 // --- real display files ---
 
 std::string ReadRealFile(const std::string& name) {
@@ -275,6 +318,12 @@ TEST(DisplayContent, RealFilesLoseTheirSauceRecords) {
     ASSERT_FALSE(bytes.empty()) << c.file;
     EXPECT_EQ(dos::DisplayContent(bytes).size(), c.contentLength) << c.file;
   }
+}
+
+TEST(IceColours, RealFilesThatAskForThem) {
+  for (const char* file : {"bs-ansilove.ans", "ko-alove.ans", "om-ansilove.ans"}) EXPECT_TRUE(dos::IceColours(ReadRealFile(file))) << file;
+  for (const char* file : {"bs-alove.ans", "mi-bf3.ans", "rad-PIRANHA.ANS", "avg-pitt.ans"})
+    EXPECT_FALSE(dos::IceColours(ReadRealFile(file))) << file;
 }
 
 struct ArtCell {

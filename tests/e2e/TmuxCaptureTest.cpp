@@ -34,6 +34,15 @@ TEST(TmuxCapture, SgrTextBecomesCells) {
     EXPECT_EQ(cell.blink, e.blink);
     EXPECT_EQ(cell.reverse, e.reverse);
   }
+  // A direct colour comes as its value; an indexed colour after it ends it.
+  EXPECT_EQ(cells[2][0].foregroundRgb, -1);
+  EXPECT_EQ(cells[2][1].foregroundRgb, 0x010203);
+  auto later = ParseCapture("\x1b[38;2;1;2;3;48;2;170;85;0mv\x1b[31mu\n");
+  EXPECT_EQ(later[0][0].foregroundRgb, 0x010203);
+  EXPECT_EQ(later[0][0].backgroundRgb, 0xAA5500);
+  EXPECT_EQ(later[0][1].foregroundRgb, -1);
+  EXPECT_EQ(later[0][1].foreground, 1);
+  EXPECT_EQ(later[0][1].backgroundRgb, 0xAA5500);
 }
 
 }  // namespace

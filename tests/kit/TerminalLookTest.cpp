@@ -22,6 +22,7 @@ TEST(TerminalLook, AttributesPerPalette) {
     uint8_t attr;
     Palette palette;
     CellLook look;  // foreground, background, bold, reverse, blink
+    bool ice = false;  // the cell is in iCE colours
   };
   const Case cases[] = {
       {0x1E, Palette::Sixteen, {11, 4, false, false, false}},
@@ -39,9 +40,16 @@ TEST(TerminalLook, AttributesPerPalette) {
       {0x5E, Palette::Mono, {-1, -1, false, true, false}},  // the bar's selected item
       {0x1B, Palette::Mono, {-1, -1, true, false, false}},  // and its body
       {0x4F, Palette::Mono, {-1, -1, true, false, false}},
+      {0x1E, Palette::TrueColour, {11, 4, false, false, false}},
+      // iCE colours: the blink bit is the bright half of the background.
+      {0x9E, Palette::Sixteen, {11, 12, false, false, false}, true},
+      {0xC0, Palette::TrueColour, {0, 9, false, false, false}, true},
+      {0x9E, Palette::Eight, {3, 4, true, false, false}, true},  // no bright backgrounds there
+      {0x9E, Palette::Mono, {-1, -1, false, true, false}, true},
+      {0x1E, Palette::Sixteen, {11, 4, false, false, false}, true},
   };
   for (const Case& c : cases) {
-    CellLook got = kit::LookOf(c.attr, c.palette);
+    CellLook got = kit::LookOf(c.attr, c.palette, c.ice);
     EXPECT_EQ(got, c.look) << "attr 0x" << std::hex << int(c.attr) << " palette " << int(c.palette)
                            << ": fg " << std::dec << got.foreground << " bg " << got.background
                            << " bold " << got.bold << " reverse " << got.reverse << " blink " << got.blink;
@@ -55,6 +63,8 @@ TEST(TerminalLook, SgrSetsTheLookFromScratch) {
       {{-1, -1, true, true, false}, "\x1b[0;1;7m"},
   };
   for (const auto& [look, sgr] : cases) EXPECT_EQ(kit::SgrOf(look), sgr);
+  EXPECT_EQ(kit::SgrOf({15, 4, false, false, true}, Palette::TrueColour), "\x1b[0;5;38;2;255;255;255;48;2;0;0;170m");
+  EXPECT_EQ(kit::SgrOf({6, 9, false, false, false}, Palette::TrueColour), "\x1b[0;38;2;0;170;170;48;2;255;85;85m");
 }
 
 TEST(FinalScreen, RowsUpToTheLastNonBlankWithColours) {
@@ -73,6 +83,12 @@ TEST(FinalScreen, RowsUpToTheLastNonBlankWithColours) {
   bar.Fill(1, 25, 3, ' ', 0x70);  // blanks on grey show
   EXPECT_EQ(kit::FinalScreenText(bar, true, Palette::Mono), std::string(24, '\n') + "   \n");
   EXPECT_EQ(kit::FinalScreenText(kit::Screen{}, true, Palette::Sixteen), "");
+
+  // A blank on the bright black of iCE colours shows; so do the VGA values.
+  kit::Screen art;
+  art.Put(2, 1, kit::PenCell(' ', 0x8F, true));
+  EXPECT_EQ(kit::FinalScreenText(art, true, Palette::TrueColour),
+            "\x1b[0;38;2;170;170;170;48;2;0;0;0m \x1b[0;38;2;255;255;255;48;2;85;85;85m \x1b[0m\n");
 }
 
 TEST(ScreenDiff, OnlyChangedCellsGoOut) {

@@ -23,8 +23,11 @@
 
 namespace {
 
+// A 24-bit colour of the emulated terminal: DirectColour | 0xRRGGBB.
+constexpr int DirectColour = 0x1000000;
+
 struct Pen {
-  int foreground = -1, background = -1;  // -1: the terminal's own
+  int foreground = -1, background = -1;  // -1: the terminal's own; an index or a direct colour
   bool bold = false, blink = false, reverse = false;
   bool operator==(const Pen&) const = default;
 };
@@ -159,7 +162,12 @@ class Emulator {
       else if (v >= 100 && v <= 107) pen_.background = v - 100 + 8;
       else if (v == 39) pen_.foreground = -1;
       else if (v == 49) pen_.background = -1;
-      else if (v == 10) {
+      else if ((v == 38 || v == 48) && n + 4 < p.size() && p[n + 1] == 2) {
+        for (size_t k = n + 2; k <= n + 4; ++k)
+          if (p[k] < 0 || p[k] > 255) ADD_FAILURE() << "colour part " << p[k];
+        (v == 38 ? pen_.foreground : pen_.background) = DirectColour | p[n + 2] << 16 | p[n + 3] << 8 | p[n + 4];
+        n += 4;
+      } else if (v == 10) {
       } else ADD_FAILURE() << "SGR " << v;
     }
   }
@@ -177,6 +185,7 @@ struct TermCase {
   bool bce;
   kit::Palette palette;
   bool mono;
+  const char* colorTerm = nullptr;  // COLORTERM
 };
 
 const TermCase Terms[] = {
@@ -187,6 +196,8 @@ const TermCase Terms[] = {
     {"xterm", true, kit::Palette::Eight, false},
     {"xterm-256color", true, kit::Palette::Mono, true},
     {"vt100", false, kit::Palette::Mono, false},  // no colours, no HPA or ECH, padding
+    {"xterm-256color", true, kit::Palette::TrueColour, false, "truecolor"},
+    {"tmux-256color", false, kit::Palette::TrueColour, false, "24bit"},
 };
 
 // A backend on a given terminal type writing into a file, and the bytes of each Present.
@@ -199,6 +210,8 @@ struct FileTerminal {
   FileTerminal(const TermCase& t, int columns, int rows) {
     setenv("LC_ALL", "C.UTF-8", 1);
     unsetenv("NO_COLOR");
+    if (t.colorTerm) setenv("COLORTERM", t.colorTerm, 1);
+    else unsetenv("COLORTERM");
     backend = std::make_unique<kit::TerminalBackend>(file, input, t.term, kit::TerminalOptions{t.mono, true},
                                                      columns, rows);
   }
@@ -223,7 +236,11 @@ void ExpectShows(const Emulator& emu, const kit::Screen& screen, const TermCase&
   for (int row = 1; row <= kit::ScreenRows; ++row) {
     for (int col = 1; col <= kit::ScreenColumns; ++col) {
       kit::Cell cell = screen.Get(col, row);
-      kit::CellLook look = kit::LookOf(cell.attr, t.palette);
+      kit::CellLook look = kit::LookOf(cell.attr, t.palette, cell.iceColours);
+      if (t.palette == kit::Palette::TrueColour) {
+        look.foreground = DirectColour | static_cast<int>(kit::VgaColour(kit::PcToAnsiColour(look.foreground)));
+        look.background = DirectColour | static_cast<int>(kit::VgaColour(kit::PcToAnsiColour(look.background)));
+      }
       std::string glyph;
       kit::AppendUtf8(glyph, kit::Cp437ToUnicode(cell.ch));
       const EmuCell& shown = emu.At(col - 1, row - 1);
@@ -245,8 +262,8 @@ void ExpectShows(const Emulator& emu, const kit::Screen& screen, const TermCase&
 }
 
 // Screens that change the way Kestrel's do: windows of text and blanks in
-// a few attributes, bars, runs of frame glyphs, the odd blink and glyphs of
-// the control range.
+// a few attributes, bars, runs of frame glyphs, the odd blink, art in iCE
+// colours and glyphs of the control range.
 void Scribble(kit::Screen& screen, std::mt19937& random) {
   static const uint8_t attrs[] = {0x07, 0x1F, 0x1E, 0x1B, 0x5E, 0x70, 0x0F, 0x08, 0x2F, 0xCE, 0x4F, 0x00, 0x17};
   auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -255,7 +272,7 @@ void Scribble(kit::Screen& screen, std::mt19937& random) {
     int row = pick(1, kit::ScreenRows), col = pick(1, kit::ScreenColumns);
     int length = pick(1, 90);
     uint8_t attr = attrs[pick(0, std::size(attrs) - 1)];
-    switch (pick(0, 4)) {
+    switch (pick(0, 5)) {
       case 0: screen.Fill(col, row, length, ' ', attr); break;
       case 1: screen.Fill(col, row, length, static_cast<uint8_t>(pick(0xB0, 0xDF)), attr); break;
       case 2: {
@@ -269,6 +286,7 @@ void Scribble(kit::Screen& screen, std::mt19937& random) {
         for (int r = row; r < std::min(row + pick(1, 8), kit::ScreenRows + 1); ++r)
           screen.Fill(col, r, pick(1, 30), pick(0, 1) ? ' ' : 'x', attr);
         break;
+      case 5: screen.Fill(col, row, length, kit::PenCell(pick(0, 1) ? ' ' : 0xDB, attr | 0x80, true)); break;
     }
   }
   screen.SetCursorShape(pick(0, 2) == 0 ? kit::CursorShape::Normal : kit::CursorShape::Hidden);
@@ -298,6 +316,80 @@ TEST(TerminalOutput, EveryUpdateLeavesTheTerminalShowingTheModel) {
         }
       }
     }
+  }
+}
+
+// The SGR sequences among the bytes, in order.
+std::vector<std::string> SgrSequences(const std::string& bytes) {
+  std::vector<std::string> found;
+  for (size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+    size_t end = bytes.find_first_not_of("0123456789;", at + 2);
+    if (end != std::string::npos && bytes[end] == 'm') found.push_back(bytes.substr(at, end - at + 1));
+  }
+  return found;
+}
+
+TEST(TerminalOutput, COLORTERMAnnouncesTrueColourWhereTheTerminalHasColours) {
+  struct Case {
+    const char* colorTerm;
+    bool mono;
+    kit::Palette palette;
+  };
+  const Case cases[] = {
+      {"truecolor", false, kit::Palette::TrueColour}, {"24bit", false, kit::Palette::TrueColour},
+      {nullptr, false, kit::Palette::Sixteen},        {"yes", false, kit::Palette::Sixteen},
+      {"truecolor", true, kit::Palette::Mono},
+  };
+  for (const Case& c : cases) {
+    FileTerminal terminal(TermCase{"xterm-256color", true, c.palette, c.mono, c.colorTerm}, 80, 25);
+    EXPECT_EQ(terminal.backend->GetPalette(), c.palette) << (c.colorTerm ? c.colorTerm : "unset") << " mono " << c.mono;
+  }
+  FileTerminal eight(TermCase{"xterm", true, kit::Palette::Eight, false, "truecolor"}, 80, 25);
+  EXPECT_EQ(eight.backend->GetPalette(), kit::Palette::TrueColour);
+  FileTerminal none(TermCase{"vt100", false, kit::Palette::Mono, false, "truecolor"}, 80, 25);
+  EXPECT_EQ(none.backend->GetPalette(), kit::Palette::Mono);
+  unsetenv("COLORTERM");
+}
+
+// Each PC colour, as a foreground and (iCE colours for the bright ones) as
+// a background, goes out as its VGA value: one SGR with only what changed.
+TEST(TerminalOutput, TrueColourSendsTheVgaValuesInOneSgrPerChange) {
+  const char* const vga[16] = {"0;0;0",     "0;0;170",    "0;170;0",    "0;170;170",
+                               "170;0;0",   "170;0;170",  "170;85;0",   "170;170;170",
+                               "85;85;85",  "85;85;255",  "85;255;85",  "85;255;255",
+                               "255;85;85", "255;85;255", "255;255;85", "255;255;255"};
+  for (const char* term : {"xterm-256color", "tmux-256color"}) {
+    SCOPED_TRACE(term);
+    FileTerminal terminal(TermCase{term, false, kit::Palette::TrueColour, false, "truecolor"}, 80, 25);
+    kit::Screen screen;
+    screen.SetCursorShape(kit::CursorShape::Hidden);
+    kit::Mouse mouse;
+    terminal.backend->Present(screen, mouse);
+    terminal.NewBytes();
+    auto sgrAfter = [&](kit::Cell cell) {
+      screen.Put(1, 1, cell);
+      terminal.backend->Present(screen, mouse);
+      return SgrSequences(terminal.NewBytes());
+    };
+    sgrAfter(kit::Cell{'X', 0x0F});  // each colour comes after another
+    for (int pc = 0; pc < 16; ++pc)
+      EXPECT_EQ(sgrAfter(kit::Cell{'X', kit::MakeAttr(pc, 0)}),
+                std::vector<std::string>{"\x1b[38;2;" + std::string(vga[pc]) + "m"})
+          << "foreground " << pc;
+    sgrAfter(kit::PenCell('X', 0xFF, true));
+    for (int pc = 0; pc < 16; ++pc) {
+      uint8_t attr = static_cast<uint8_t>(kit::MakeAttr(15, pc & 7) | (pc & 8 ? 0x80 : 0));
+      EXPECT_EQ(sgrAfter(kit::PenCell('X', attr, true)), std::vector<std::string>{"\x1b[48;2;" + std::string(vga[pc]) + "m"})
+          << "background " << pc;
+    }
+    const std::pair<kit::Cell, std::string> changes[] = {
+        {kit::Cell{'X', 0x2E}, "\x1b[38;2;255;255;85;48;2;0;170;0m"},          // both colours at once
+        {kit::Cell{'X', 0x9E}, "\x1b[5;48;2;0;0;170m"},                        // blink on: nothing reset
+        {kit::PenCell('X', 0x9E, true), "\x1b[0;38;2;255;255;85;48;2;85;85;255m"},  // blink off: a reset
+        {kit::Cell{'X', 0x1E}, "\x1b[48;2;0;0;170m"},
+    };
+    for (const auto& [cell, sgr] : changes)
+      EXPECT_EQ(sgrAfter(cell), std::vector<std::string>{sgr}) << "attr " << int(cell.attr) << " ice " << cell.iceColours;
   }
 }
 

@@ -19,7 +19,8 @@ const std::map<std::string, kit::Key>& NamedKeys() {
       {"PGDN", Ext(scan::PgDn)},   {"INS", Ext(scan::Ins)},      {"DEL", Ext(scan::Del)},
       {"^L", Ext(scan::CtrlLeft)}, {"^R", Ext(scan::CtrlRight)}, {"F1", Ext(scan::F1)},
       {"F2", Ext(scan::F2)},       {"F3", Ext(scan::F3)},        {"F4", Ext(scan::F4)},
-      {"F5", Ext(scan::F5)},       {"F6", Ext(scan::F6)},        {"ALT-F10", Ext(scan::AltF10)},
+      {"F5", Ext(scan::F5)},       {"F6", Ext(scan::F6)},        {"F7", Ext(scan::F7)},
+      {"ALT-F10", Ext(scan::AltF10)},
   };
   return keys;
 }

@@ -30,6 +30,12 @@ size_t Utf8Length(unsigned char lead) {
   return 1;
 }
 
+// An indexed colour ends a direct one; a direct colour leaves the index.
+void SetColour(PaneCell& pen, bool background, int index, int rgb) {
+  if (rgb < 0) (background ? pen.background : pen.foreground) = index;
+  (background ? pen.backgroundRgb : pen.foregroundRgb) = rgb;
+}
+
 void ApplySgr(const std::string& params, PaneCell& pen) {
   std::vector<int> p;
   int value = 0;
@@ -53,17 +59,18 @@ void ApplySgr(const std::string& params, PaneCell& pen) {
     else if (v == 25) pen.blink = false;
     else if (v == 7) pen.reverse = true;
     else if (v == 27) pen.reverse = false;
-    else if (v >= 30 && v <= 37) pen.foreground = v - 30;
-    else if (v == 39) pen.foreground = -1;
-    else if (v >= 40 && v <= 47) pen.background = v - 40;
-    else if (v == 49) pen.background = -1;
-    else if (v >= 90 && v <= 97) pen.foreground = v - 90 + 8;
-    else if (v >= 100 && v <= 107) pen.background = v - 100 + 8;
+    else if (v >= 30 && v <= 37) SetColour(pen, false, v - 30, -1);
+    else if (v == 39) SetColour(pen, false, -1, -1);
+    else if (v >= 40 && v <= 47) SetColour(pen, true, v - 40, -1);
+    else if (v == 49) SetColour(pen, true, -1, -1);
+    else if (v >= 90 && v <= 97) SetColour(pen, false, v - 90 + 8, -1);
+    else if (v >= 100 && v <= 107) SetColour(pen, true, v - 100 + 8, -1);
     else if ((v == 38 || v == 48) && i + 2 < p.size() && p[i + 1] == 5) {
-      (v == 38 ? pen.foreground : pen.background) = p[i + 2];
+      SetColour(pen, v == 48, p[i + 2], -1);
       i += 2;
     } else if ((v == 38 || v == 48) && i + 4 < p.size() && p[i + 1] == 2) {
-      i += 4;  // direct colours are not used by Kestrel
+      SetColour(pen, v == 48, -1, p[i + 2] << 16 | p[i + 3] << 8 | p[i + 4]);
+      i += 4;
     }
   }
 }
@@ -128,7 +135,9 @@ Tmux::Tmux() {
             "set -g status off\n"
             "set -g default-size 80x25\n"
             "set -g history-limit 200\n"
-            "set -g escape-time 0\n";
+            "set -g escape-time 0\n"
+            // 24-bit colours pass to a client as they are, not rounded to 256.
+            "set -as terminal-overrides ',*:RGB'\n";
 }
 
 Tmux::~Tmux() {
@@ -146,7 +155,7 @@ bool Tmux::Start(const std::string& program, const std::vector<std::string>& arg
                  const std::vector<std::pair<std::string, std::string>>& env) {
   // tmux now and then loses the exit status of a pane's process, so a shell
   // around the program writes it down.
-  std::string command = "env LANG=C.UTF-8 LC_ALL=C.UTF-8";
+  std::string command = "env -u COLORTERM LANG=C.UTF-8 LC_ALL=C.UTF-8";
   for (const auto& [name, value] : env) command += " " + Quote(name + "=" + value);
   command += " sh -c " + Quote("\"$0\" \"$@\"; echo $? > " + Quote(statusPath_)) + " " + Quote(program);
   for (const std::string& arg : args) command += " " + Quote(arg);

@@ -14,8 +14,10 @@ namespace testing_support {
 // One cell of a captured pane.
 struct PaneCell {
   std::string glyph = " ";  // UTF-8
-  int foreground = -1;      // colour index, -1 the terminal's default
+  int foreground = -1;      // the last colour index, -1 the terminal's default
   int background = -1;
+  int foregroundRgb = -1;   // a direct (24-bit) colour set after it, 0xRRGGBB; -1 for none
+  int backgroundRgb = -1;
   bool bold = false;
   bool blink = false;
   bool reverse = false;
@@ -41,7 +43,9 @@ class Tmux {
   Tmux& operator=(const Tmux&) = delete;
 
   // Starts the program with arguments in workDir (empty: the current one)
-  // with extra environment; LANG and LC_ALL are C.UTF-8 unless given.
+  // with extra environment; LANG and LC_ALL are C.UTF-8 unless given, and
+  // COLORTERM is not set unless given (the terminal the tests run in would
+  // decide the colours otherwise).
   bool Start(const std::string& program, const std::vector<std::string>& args,
              const std::string& workDir = "",
              const std::vector<std::pair<std::string, std::string>>& env = {});

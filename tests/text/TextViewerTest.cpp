@@ -5,7 +5,9 @@
 #include <iterator>
 
 #include "dos/ConsoleDevice.h"
+#include "dos/Sauce.h"
 #include "kit/Kit.h"
+#include "support/SauceRecord.h"
 #include "support/ScriptedConsole.h"
 #include "support/TempBbs.h"
 #include "text/TextViewer.h"
@@ -157,6 +159,24 @@ TEST(TextViewer, ClicksStopItAsEscAndEnter) {
     kit::Kit kit(console);
     EXPECT_EQ(ViewTextFile(kit, drives, "C:\\RA\\TEXT", "LONG.ANS"), c.result);
     EXPECT_LT(kit.screen.Text(1, 1, 80).find_first_not_of('x'), 80u);
+  }
+}
+
+// The SAUCE record decides what the blink bit means: blink, or with iCE
+// colours a bright background.
+TEST(TextViewer, ArtInIceColoursShowsBrightBackgrounds) {
+  testing_support::TempBbs bbs;
+  dos::Drives drives = bbs.MakeDrives();
+  const std::string art = "\x1b[5;44mB\x1b[0mx";
+  bbs.WriteBytes(bbs.text / "ICE.ANS", testing_support::AnsiFile(art, true));
+  bbs.WriteBytes(bbs.text / "BLINK.ANS", testing_support::AnsiFile(art, false));
+  for (bool ice : {true, false}) {
+    NobodyTypes terminal;
+    kit::Kit kit(terminal);
+    ViewTextFile(kit, drives, "C:\\RA\\TEXT", ice ? "ICE.ANS" : "BLINK.ANS");
+    EXPECT_EQ(kit.screen.Get(1, 1), (kit::Cell{'B', 0x97, ice}));
+    EXPECT_EQ(kit.screen.Get(2, 1), (kit::Cell{'x', 0x07, false}));
+    EXPECT_FALSE(kit.screen.IceColours());
   }
 }
 

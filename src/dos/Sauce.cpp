@@ -1,0 +1,55 @@
+#include "dos/Sauce.h"
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+namespace dos {
+
+namespace {
+
+constexpr size_t SauceSize = 128;
+// Offsets in the record.
+constexpr size_t DataTypeAt = 94, FileTypeAt = 95, CommentsAt = 104, FlagsAt = 105;
+constexpr uint8_t CharacterData = 1, BinaryText = 5;
+constexpr uint8_t LastAnsiFileType = 2;  // ASCII 0, ANSI 1, ANSI animation 2
+constexpr uint8_t IceFlag = 0x01;
+
+// The record at the end of the file, if there is one.
+std::optional<std::string_view> TrailingSauce(std::string_view fileBytes) {
+  if (fileBytes.size() < SauceSize) return std::nullopt;
+  std::string_view record = fileBytes.substr(fileBytes.size() - SauceSize);
+  if (record.substr(0, 7) != "SAUCE00") return std::nullopt;
+  return record;
+}
+
+uint8_t Byte(std::string_view record, size_t at) { return static_cast<uint8_t>(record[at]); }
+
+}  // namespace
+
+std::string_view DisplayContent(std::string_view fileBytes) {
+  constexpr size_t CommentLine = 64, CommentHeader = 5;
+  size_t end = fileBytes.size();
+  if (std::optional<std::string_view> record = TrailingSauce(fileBytes)) {
+    size_t sauce = end - SauceSize;
+    end = sauce;
+    size_t comments = Byte(*record, CommentsAt);
+    size_t block = CommentHeader + comments * CommentLine;
+    if (comments > 0 && sauce >= block && fileBytes.substr(sauce - block, 5) == "COMNT") end = sauce - block;
+  }
+  // The SAUCE record may hold a 0x1A of its own; only one before it counts.
+  const void* mark = end ? std::memchr(fileBytes.data(), 0x1A, end) : nullptr;
+  if (mark) end = static_cast<size_t>(static_cast<const char*>(mark) - fileBytes.data());
+  return fileBytes.substr(0, end);
+}
+
+bool IceColours(std::string_view fileBytes) {
+  std::optional<std::string_view> record = TrailingSauce(fileBytes);
+  if (!record) return false;
+  const uint8_t dataType = Byte(*record, DataTypeAt);
+  const bool hasAnsiFlags =
+      (dataType == CharacterData && Byte(*record, FileTypeAt) <= LastAnsiFileType) || dataType == BinaryText;
+  return hasAnsiFlags && (Byte(*record, FlagsAt) & IceFlag) != 0;
+}
+
+}  // namespace dos

@@ -1,0 +1,19 @@
+// The SAUCE record that art editors append to a display file: where the
+// file's content ends and how it is to be drawn.
+#pragma once
+
+#include <string_view>
+
+namespace dos {
+
+// The part of a display file before a SAUCE record: everything up to the
+// first Ctrl-Z, or up to a trailing "SAUCE00" record (with its comment
+// block) when no Ctrl-Z stands before it.
+std::string_view DisplayContent(std::string_view fileBytes);
+
+// Whether a trailing SAUCE record asks for iCE colours (the blink bit is a
+// bright background): flag bit 0 of a character file (ASCII, ANSI, ANSI
+// animation) or of binary text.
+bool IceColours(std::string_view fileBytes);
+
+}  // namespace dos
