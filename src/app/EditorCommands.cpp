@@ -57,8 +57,6 @@ void RunGridEditor(App& app) {
                     app.fileAreas,
                     app.drives,
                     app.state.homeDirectory,
-                    app.bbs.textPath,
-                    ExternalEditors{app.settings.asciiEditor, app.settings.ansiEditor},
                     app.helpImages,
                     CallsOf(app)};
   if (RunGridEditor(editor) == GridEditorEnd::Quit) app.state.quitRequested = true;

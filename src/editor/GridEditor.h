@@ -55,11 +55,6 @@ struct GridEditorCalls {
   std::function<int(std::vector<Finding>& findings)> checkMenus;
 };
 
-struct ExternalEditors {
-  std::string ascii;  // the command lines from Setup
-  std::string ansi;
-};
-
 struct GridEditor {
   kit::Kit& kit;
   MenuDocument& menu;
@@ -74,8 +69,6 @@ struct GridEditor {
   const FileAreaList& fileAreas;
   dos::Drives& drives;
   std::string homeDirectory;
-  std::string textPath;
-  ExternalEditors editors;
   const HelpImageStore& help;
   GridEditorCalls calls;
 
