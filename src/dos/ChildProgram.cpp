@@ -23,14 +23,7 @@ std::string ShellWord(const std::string& text) {
   static constexpr std::string_view Safe =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_@%+=:,./-";
   if (!text.empty() && text.find_first_not_of(Safe) == std::string::npos) return text;
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'')
-      out += "'\\''";
-    else
-      out += c;
-  }
-  return out + "'";
+  return QuotedForShell(text);
 }
 
 bool IsDosPath(std::string_view word) {
@@ -108,6 +101,17 @@ std::string HostArgument(const Drives& drives, const fs::path& hostCwd, std::str
 }
 
 }  // namespace
+
+std::string QuotedForShell(std::string_view text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'')
+      out += "'\\''";
+    else
+      out += c;
+  }
+  return out + "'";
+}
 
 std::string CommandProcessor() {
   for (const char* name : {"COMSPEC", "SHELL"}) {

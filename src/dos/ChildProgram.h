@@ -13,6 +13,10 @@ namespace dos {
 
 std::string CommandProcessor();
 
+// The text in single quotes, a quote inside written as '\'': one word
+// whatever it holds.
+std::string QuotedForShell(std::string_view text);
+
 // Makes the host command line for a DOS one: the first word is found on
 // PATH (or through the drives when it is a DOS path) without regard to
 // case, and words that name existing files without regard to case are

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "dos/ChildProgram.h"
 #include "dos/Drives.h"
 
 namespace kestrel {
@@ -17,26 +18,15 @@ bool IsDosPath(std::string_view name) {
 
 }  // namespace
 
-std::string QuotedForShell(std::string_view text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'')
-      out += "'\\''";
-    else
-      out += c;
-  }
-  return out + "'";
-}
-
 std::string FileNameWord(const dos::Drives& drives, std::string_view name) {
   if (!name.empty() && name.find_first_not_of(PlainCharacters) == std::string_view::npos) return std::string(name);
   std::filesystem::path host;
   if (IsDosPath(name)) {
-    if (drives.ToHost(drives.Absolute(name), host) == 0) return QuotedForShell(host.string());
+    if (drives.ToHost(drives.Absolute(name), host) == 0) return dos::QuotedForShell(host.string());
   } else if (drives.ToHost(drives.CurrentDirectory(), host) == 0) {
-    if (auto real = dos::FindNameNoCase(host, name)) return QuotedForShell(*real);
+    if (auto real = dos::FindNameNoCase(host, name)) return dos::QuotedForShell(*real);
   }
-  return QuotedForShell(name);
+  return dos::QuotedForShell(name);
 }
 
 std::string UpperCaseOutsideQuotes(std::string_view line) {

@@ -12,9 +12,6 @@ class Drives;
 
 namespace kestrel {
 
-// The text in single quotes, a quote inside written as '\''.
-std::string QuotedForShell(std::string_view text);
-
 // A file name as one shell word. A name of letters, digits and "_@%+=:,.-"
 // stays as it is (the program runner finds its real spelling). Any other
 // name is quoted whole, extension included, under its real spelling: a
