@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "help/HelpImages.h"
+#include "text/ColourFile.h"
+#include "text/MenuText.h"
 #include "demo/DemoBbs.h"
+#include "dos/Drives.h"
 #include "kit/KeyDecoder.h"
 #include "menu/MenuRecord.h"
 
@@ -68,6 +71,14 @@ int main(int argc, char** argv) {
       std::string bytes = ReadFile(entry.path());
       all += bytes;
       for (const char* target : {"menu_record", "menu_file"}) WriteSeed(seeds / target, entry.path().filename(), bytes);
+      // Each menu's text screen as a colour file.
+      kestrel::MenuDocument menu;
+      kestrel::TextScreen text;
+      dos::Drives drives;
+      if (kestrel::ReadMenu(drives, "Z:" + entry.path().string(), menu, text) == 0) {
+        std::vector<uint8_t> cbt = kestrel::EncodeColourFile(text);
+        WriteSeed(seeds / "cbt_file", entry.path().stem().string() + ".CBT", std::string(cbt.begin(), cbt.end()));
+      }
     }
     // More records than a menu holds (the header and 50 entries), so that
     // the fuzzers also try the end of the table.
