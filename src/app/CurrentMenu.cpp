@@ -1,6 +1,7 @@
 #include "app/CurrentMenu.h"
 
 #include "app/App.h"
+#include "app/RescueFile.h"
 #include "menu/MenuFile.h"
 #include "text/MenuText.h"
 #include "ui/Dialogs.h"
@@ -11,13 +12,18 @@ namespace kestrel {
 std::string MenuFilePath(const App& app, std::string_view name) { return PathIn(app.bbs.menuPath, name); }
 
 int ReadCurrentMenu(App& app, std::string_view name) {
-  return ReadMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
+  int error = ReadMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
+  if (error == 0) app.rescueFile.clear();
+  return error;
 }
 
 bool SaveMenuUnder(App& app, const std::string& name) {
   app.document.saved = true;
   int error = WriteMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
-  if (error == 0) return true;
+  if (error == 0) {
+    RemoveSavedRescueFile(app);
+    return true;
+  }
   // The menu stays in memory, unsaved, so that nothing the sysop did is lost.
   app.document.saved = false;
   ShowErrorCode(app.kit, error);
@@ -27,6 +33,7 @@ bool SaveMenuUnder(App& app, const std::string& name) {
 void ClearCurrentMenu(App& app) {
   ClearMenu(app.document);
   ClearTextScreen(app.textScreen);
+  app.rescueFile.clear();
   MoveGridToTop(app.grid);
 }
 

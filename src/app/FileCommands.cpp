@@ -54,6 +54,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   read.previousFileName = doc.previousFileName;
   doc = std::move(read);
   app.textScreen.lines = text.lines;
+  app.rescueFile.clear();
   if (fromBar) app.menuBar.Erase(app.kit);
   Grid grid = GridOf(app);
   ShowGridFromTop(grid, !fromBar);
