@@ -141,6 +141,7 @@ TEST(RescueOffer, NLeavesItEvenWhenTheMenuIsSavedAndEscAsksNoMore) {
   t.WriteBytes(t.menus / "TOP.MNU.rescue", rescued);
   t.WriteBytes(t.menus / "TOP.MNU.rescue2", rescued);
   t.WriteBytes(t.home / "NONAME.MNU.rescue", rescued);
+  t.WriteBytes(t.menus / ".TOP.MNU.rescue.Ab12Cd", rescued);  // a save cut short: never offered
   t.console.Then([&] { EXPECT_TRUE(ScreenHas(t, "TOP.MNU.rescue holds")); }).Type("n");
   t.console.Then([&] { EXPECT_TRUE(ScreenHas(t, "TOP.MNU.rescue2 holds")); }).Esc();
   t.console.Then([&] {
