@@ -11,8 +11,9 @@ struct App;
 // The path of a menu file: a bare name lives in the menu directory.
 std::string MenuFilePath(const App& app, std::string_view name);
 // Reads a menu file into the document and the text screen; 0 or the DOS
-// error number with both untouched. Every menu that replaces the one in
-// the document leaves the rescue file it may have come from alone.
+// error number with both untouched. A menu read over one loaded from a
+// rescue file leaves that file be: only a save of the rescued menu
+// removes it.
 int ReadCurrentMenu(App& app, std::string_view name);
 // Saves the menu under name: saved becomes true unless the write fails,
 // which is shown with its error number and leaves the menu unsaved. The

@@ -10,8 +10,8 @@
 // course. A hang-up or termination (SIGHUP, SIGTERM) is only noted: the
 // next wait for input reports it as a HangUpEvent, and so does a terminal
 // that has gone away, so that the program can keep its work before it ends
-// by EndBySignal. The same signal again after some seconds, with Kestrel
-// still running, ends it at once as a crash signal does. Signals that would
+// by EndBySignal. Either of them again three seconds or more later, with
+// Kestrel still running, ends it at once as a crash signal does. Signals that would
 // end Kestrel but mean nothing to it (SIGUSR1, SIGALRM, SIGPIPE, SIGXFSZ,
 // ...) are ignored. A terminal type that cannot place the cursor
 // (TERM=dumb) is refused as an unknown one is.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <thread>
 
@@ -44,14 +45,21 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
   return done();
 }
 
+struct Step {
+  const char* key;
+  const char* shows;  // what the key brings up
+};
+
+void Walk(Tmux& tmux, std::initializer_list<Step> steps) {
+  for (const Step& step : steps) {
+    tmux.SendKeys({step.key});
+    Expect(tmux, step.shows);
+  }
+}
+
 // From the grid: the prompt line becomes text (Prompt, Line edit).
 void EditPrompt(Tmux& tmux, const std::string& text) {
-  tmux.SendKeys({"Escape"});
-  Expect(tmux, "Menu files related functions");
-  tmux.SendKeys({"p"});
-  Expect(tmux, "Edit the prompt line");
-  tmux.SendKeys({"l"});
-  Expect(tmux, "═ Prompt ═");
+  Walk(tmux, {{"Escape", "Menu files related functions"}, {"p", "Edit the prompt line"}, {"l", "═ Prompt ═"}});
   tmux.SendKeys({"C-y"});
   tmux.SendText(text);
   Expect(tmux, "║ " + text);
@@ -103,6 +111,26 @@ TEST(RescueE2E, SighupKeepsTheEditAndTheNextStartOffersIt) {
   EXPECT_FALSE(fs::exists(rescue));
 }
 
+// A hang-up while the Os shell runs goes to the shell first; once it is
+// gone, Kestrel keeps the edit made before.
+TEST(RescueE2E, AHangUpDuringTheShellKeepsTheEditOnceTheShellHasEnded) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  RecordedKestrel kestrel(bbs, {{"COMSPEC", "/bin/sh"}, {"PS1", "shell> "}});
+  ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
+  EditPrompt(kestrel.tmux, "Before the shell : ");
+  Walk(kestrel.tmux, {{"M-j", "shell>"}});
+  int pid = kestrel.Pid();
+  int shell = testing_support::ChildOf(pid);
+  ASSERT_GT(shell, 0);
+  ASSERT_EQ(::kill(pid, SIGHUP), 0);
+  ASSERT_TRUE(kestrel.WaitForEnd());
+  EXPECT_NE(::kill(shell, 0), 0) << "the shell outlived Kestrel";
+  testing_support::ExpectTerminalRestored(kestrel);
+  EXPECT_EQ(kestrel.tmux.ExitStatus(), 128 + SIGHUP);
+  EXPECT_EQ(PromptOf(bbs.ReadBytes(bbs.menus / "TOP.MNU.rescue")), "Before the shell : ");
+}
+
 // The terminal itself goes, in the middle of typing in the text editor.
 TEST(RescueE2E, ATerminalThatGoesAwayLeavesTheRescueFileAndNoKestrel) {
   SKIP_WITHOUT_TMUX();
@@ -110,12 +138,7 @@ TEST(RescueE2E, ATerminalThatGoesAwayLeavesTheRescueFileAndNoKestrel) {
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
   Expect(tmux, " Alt-F10 Help ");
-  tmux.SendKeys({"Escape"});
-  Expect(tmux, "Menu files related functions");
-  tmux.SendKeys({"t"});
-  Expect(tmux, "Edit the internal text screen");
-  tmux.SendKeys({"t"});
-  Expect(tmux, "F KEYS : ");
+  Walk(tmux, {{"Escape", "Menu files related functions"}, {"t", "Edit the internal text screen"}, {"t", "F KEYS : "}});
   tmux.SendKeys({"C-End"});
   tmux.SendText("Typed before the line dropped");
   Expect(tmux, "Typed before the line dropped");
