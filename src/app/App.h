@@ -54,6 +54,12 @@ struct App {
   // Messages written just before Kestrel ends, repeated below the closing
   // screen so that they stay readable after the terminal is restored.
   std::vector<std::string> closingMessages;
+
+  // The rescue file the menu in the document was loaded from, until that
+  // menu is saved or replaced; empty otherwise.
+  std::string rescueFile;
+  // SIGHUP or SIGTERM when a hang-up or a request to end ended the run.
+  int endingSignal = 0;
 };
 
 // The grid as the program draws it: over the menu being edited.

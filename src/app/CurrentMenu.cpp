@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuSteps.h"
+#include "app/RescueFile.h"
 #include "menu/MenuFile.h"
 #include "text/MenuText.h"
 #include "ui/Dialogs.h"
@@ -13,7 +14,10 @@ std::string MenuFilePath(const App& app, std::string_view name) { return PathIn(
 
 int ReadCurrentMenu(App& app, std::string_view name) {
   int error = ReadMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
-  if (error == 0) StartMenuHistory(app);
+  if (error == 0) {
+    StartMenuHistory(app);
+    app.rescueFile.clear();
+  }
   return error;
 }
 
@@ -22,6 +26,7 @@ bool SaveMenuUnder(App& app, const std::string& name) {
   int error = WriteMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
   if (error == 0) {
     MarkSaved(app.history, app.document, app.textScreen);
+    RemoveSavedRescueFile(app);
     return true;
   }
   // The menu stays in memory, unsaved, so that nothing the sysop did is lost.
@@ -33,6 +38,7 @@ bool SaveMenuUnder(App& app, const std::string& name) {
 void ClearCurrentMenu(App& app) {
   ClearMenu(app.document);
   ClearTextScreen(app.textScreen);
+  app.rescueFile.clear();
   MoveGridToTop(app.grid);
   StartMenuHistory(app);
 }

@@ -56,6 +56,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   doc = std::move(read);
   app.textScreen.lines = text.lines;
   StartMenuHistory(app);
+  app.rescueFile.clear();
   if (fromBar) app.menuBar.Erase(app.kit);
   Grid grid = GridOf(app);
   ShowGridFromTop(grid, !fromBar);

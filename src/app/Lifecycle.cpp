@@ -9,6 +9,7 @@
 #include "help/HelpScreens.h"
 #include "app/MenuBar.h"
 #include "app/GlobalCommands.h"
+#include "app/RescueFile.h"
 #include "app/Termination.h"
 #include "ui/Utilities.h"
 #include "app/Configuration.h"
@@ -83,6 +84,7 @@ void StartUp(App& app) {
     DrawGridFrame(grid);
     RedrawVisibleRows(grid);
   }
+  OfferRescuedMenus(app);
   app.state.currentCommand = CommandCode::Start;
   ShowMouse(app.kit);
 }
@@ -138,6 +140,13 @@ int RunKestrel(App& app) {
     MainLoop(app);
   } catch (const Termination& end) {
     exitCode = end.exitCode;
+  } catch (const kit::HangUp& end) {
+    // No one is there to answer a question: what is unsaved is kept as it
+    // is, and Kestrel ends by the signal, without its closing screen.
+    std::string kept = RescueUnsavedMenu(app);
+    if (!kept.empty()) app.closingMessages.push_back(kept);
+    app.endingSignal = end.signal;
+    return 128 + end.signal;
   }
   return ExitHandler(app, exitCode);
 }

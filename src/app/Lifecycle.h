@@ -14,7 +14,9 @@ void MainLoop(App& app);
 // The one exit point: the closing screen, "Error Code : " for a failure,
 // the messages written just before the end; gives the exit status.
 int ExitHandler(App& app, int exitCode);
-// StartUp and MainLoop with every termination carried to ExitHandler.
+// StartUp and MainLoop with every termination carried to ExitHandler. A
+// hang-up instead keeps the unsaved menu in a rescue file, sets
+// endingSignal and gives 128 + the signal, for the caller to end by it.
 int RunKestrel(App& app);
 
 }  // namespace kestrel

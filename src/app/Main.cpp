@@ -60,9 +60,13 @@ int main(int argc, char** argv) {
     kit::TerminalBackend backend(options);
     kit::Kit kit(backend);
     if (line.keys) {
-      int status = kit::RunKeyDump(kit);
-      backend.Close(kit.screen);
-      return status;
+      try {
+        int status = kit::RunKeyDump(kit);
+        backend.Close(kit.screen);
+        return status;
+      } catch (const kit::HangUp& end) {
+        backend.EndBySignal(end.signal);
+      }
     }
     App app(kit, drives);
     app.parameters = line.parameters;
@@ -73,6 +77,11 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
       app.closingMessages.push_back(std::string("Internal error: ") + e.what());
       status = ExitHandler(app, 255);
+    }
+    if (app.endingSignal != 0) {
+      backend.GiveBack();
+      for (const std::string& message : app.closingMessages) std::fprintf(stderr, "kestrel: %s\n", message.c_str());
+      backend.EndBySignal(app.endingSignal);
     }
     backend.Close(kit.screen);
     return status;

@@ -13,7 +13,12 @@
 namespace kit {
 
 struct ResizeEvent {};
-using InputEvent = std::variant<Key, MouseReport, ResizeEvent>;
+// The terminal has gone away, or Kestrel has been told to end (SIGHUP,
+// SIGTERM); nothing more will be read.
+struct HangUpEvent {
+  int signal = 0;  // the signal Kestrel is to end by
+};
+using InputEvent = std::variant<Key, MouseReport, ResizeEvent, HangUpEvent>;
 
 class Backend {
  public:

@@ -33,12 +33,20 @@ void Kit::Take(const std::vector<InputEvent>& events) {
       if (key->ch == 0) keys_.push_back(key->scan);
     } else if (const MouseReport* report = std::get_if<MouseReport>(&event)) {
       if (mouse.present) mouse.Apply(*report);
+    } else if (const HangUpEvent* end = std::get_if<HangUpEvent>(&event)) {
+      // Keys typed just before are not acted on: the program ends with
+      // what was done before them.
+      hangUp_ = end->signal;
+      keys_.clear();
+      eventPending_ = false;
+      throw HangUp{hangUp_};
     }
     eventPending_ = true;
   }
 }
 
 void Kit::Pump(int timeoutMs) {
+  if (hangUp_ != 0) throw HangUp{hangUp_};
   // Before a wait the terminal gets everything; a poll that does not wait
   // sends at most about 60 frames a second.
   auto now = std::chrono::steady_clock::now();

@@ -15,6 +15,13 @@
 
 namespace kit {
 
+// Thrown by a wait for input (and by every later one) once the backend has
+// reported a hang-up: the program unwinds to its top, which keeps what
+// must be kept and ends. Nothing in the kit catches it.
+struct HangUp {
+  int signal;
+};
+
 class Kit {
  public:
   explicit Kit(Backend& backend);
@@ -53,6 +60,7 @@ class Kit {
 
   std::deque<uint8_t> keys_;
   bool eventPending_ = false;
+  int hangUp_ = 0;  // the signal of a reported hang-up
   std::chrono::steady_clock::time_point lastPresent_{};
 };
 

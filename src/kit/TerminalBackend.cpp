@@ -66,6 +66,8 @@ struct Emergency {
   bool haveSaved = false;
   int wakeRead = -1;
   int wakeWrite = -1;
+  volatile sig_atomic_t endRequested = 0;  // SIGHUP or SIGTERM, once asked
+  int64_t endRequestedAtMs = 0;
 };
 Emergency emergency;
 
@@ -74,6 +76,14 @@ Emergency emergency;
 constexpr int FatalSignals[] = {SIGHUP,  SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGABRT,
                                 SIGBUS,  SIGFPE,  SIGILL, SIGTRAP, SIGSYS,  SIGXCPU};
 struct sigaction previousFatal[std::size(FatalSignals)];
+// A hang-up or a request to end goes through the program, which keeps an
+// unsaved menu before it ends: the handler only notes it and wakes the
+// input wait. A repeat soon after is the same request (a dropped ssh link
+// brings SIGHUP from the kernel and again from the shell); a later one,
+// while Kestrel has still not ended, ends it at once as the other fatal
+// signals do.
+bool IsEndRequest(int sig) { return sig == SIGHUP || sig == SIGTERM; }
+constexpr int64_t RepeatWithinMs = 3000;
 // A stop from outside would leave the terminal raw with the mouse reporting;
 // Ctrl+Z is a key here, so job-control stops are ignored while Kestrel runs.
 constexpr int StopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
@@ -143,9 +153,33 @@ void Wake(char why) {
   errno = saved;
 }
 
+// clock_gettime, unlike the C++ clocks, may be called in a signal handler.
+int64_t MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Also outside a handler, for a terminal found gone; the time goes first,
+// so that a handler coming in between sees a whole request or none.
+void NoteEndRequest(int sig) {
+  emergency.endRequestedAtMs = MonotonicMs();
+  emergency.endRequested = sig;
+}
+
 constexpr char Resized = 'w';
 constexpr char Continued = 'c';
+constexpr char EndAsked = 'e';
 void OnResizeSignal(int) { Wake(Resized); }
+
+void OnEndSignal(int sig, siginfo_t* info, void* context) {
+  if (emergency.endRequested == 0) {
+    NoteEndRequest(sig);
+    Wake(EndAsked);
+  } else if (MonotonicMs() - emergency.endRequestedAtMs >= RepeatWithinMs) {
+    OnFatalSignal(sig, info, context);
+  }
+}
 // After a stop from outside the shell may have changed the tty modes and
 // written over the screen.
 void OnContinueSignal(int) { Wake(Continued); }
@@ -162,11 +196,17 @@ void InstallSignals() {
       emergency.wakeWrite = fds[1];
     }
   }
+  emergency.endRequested = 0;
   struct sigaction fatal {};
   fatal.sa_sigaction = OnFatalSignal;
   fatal.sa_flags = SA_SIGINFO;
   sigemptyset(&fatal.sa_mask);
-  for (size_t i = 0; i < std::size(FatalSignals); ++i) sigaction(FatalSignals[i], &fatal, &previousFatal[i]);
+  struct sigaction end = fatal;
+  end.sa_sigaction = OnEndSignal;
+  sigaddset(&end.sa_mask, SIGHUP);  // one request noted at a time
+  sigaddset(&end.sa_mask, SIGTERM);
+  for (size_t i = 0; i < std::size(FatalSignals); ++i)
+    sigaction(FatalSignals[i], IsEndRequest(FatalSignals[i]) ? &end : &fatal, &previousFatal[i]);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -481,7 +521,13 @@ std::vector<InputEvent> TerminalBackend::ReadInput(int timeoutMs) {
   if (closed_) return events;
   if (!decoder_) decoder_ = std::make_unique<KeyDecoder>(keyRows_, escapeDelayMs_, utf8_);
   const int64_t start = NowMs();
+  auto endAsked = [&] {
+    if (emergency.endRequested == 0) return false;
+    events.assign(1, HangUpEvent{emergency.endRequested});
+    return true;
+  };
   for (;;) {
+    if (endAsked()) return events;
     for (InputEvent& e : decoder_->Take()) events.push_back(e);
     if (!events.empty()) return events;
     int64_t now = NowMs();
@@ -493,6 +539,7 @@ std::vector<InputEvent> TerminalBackend::ReadInput(int timeoutMs) {
     }
     pollfd fds[2] = {{inputEnded_ ? -1 : inputFd_, POLLIN, 0}, {emergency.wakeRead, POLLIN, 0}};
     int ready = poll(fds, 2, wait);
+    if (endAsked()) return events;
     if (ready < 0 && errno != EINTR) return events;
     now = NowMs();
     if (ready > 0 && (fds[1].revents & POLLIN)) {
@@ -513,7 +560,11 @@ std::vector<InputEvent> TerminalBackend::ReadInput(int timeoutMs) {
       } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
         inputEnded_ = true;
         // The terminal has gone away: end as on a hang-up.
-        if (ttyFd_ >= 0) raise(SIGHUP);
+        if (ttyFd_ >= 0) {
+          NoteEndRequest(SIGHUP);
+          endAsked();
+          return events;
+        }
       }
     }
     decoder_->Tick(now);
@@ -563,10 +614,28 @@ void TerminalBackend::Resume() {
   else if (haveLast_) Draw();
 }
 
-void TerminalBackend::Close(const Screen& finalScreen) {
+void TerminalBackend::GiveBack() {
   if (closed_) return;
   LeaveModes();
   closed_ = true;
+}
+
+void TerminalBackend::EndBySignal(int sig) {
+  GiveBack();
+  RestoreSignals();
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(sig);  // to a handler from before Kestrel's, if there was one
+  signal(sig, SIG_DFL);
+  raise(sig);
+  _exit(128 + sig);
+}
+
+void TerminalBackend::Close(const Screen& finalScreen) {
+  if (closed_) return;
+  GiveBack();
   std::string text = FinalScreenText(finalScreen, utf8_, palette_);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);

@@ -4,10 +4,14 @@
 // Running, the terminal is raw (Ctrl+C, Ctrl+Q, Ctrl+S, Ctrl+Z are keys),
 // on its alternate screen, and reports the mouse with any-motion tracking in
 // SGR form. Every mode switched on pushes its undo on an exit stack, which
-// Close, Suspend, the destructor and the hang-up, termination and crash
-// signals (SIGHUP, SIGTERM, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, ...) unwind in
-// reverse order; a signal then goes to the handler that was there before
-// (a sanitizer's report) or takes its default course. Signals that would
+// Close, Suspend, the destructor and the crash signals (SIGSEGV, SIGABRT,
+// SIGBUS, SIGFPE, ...) unwind in reverse order; a signal then goes to the
+// handler that was there before (a sanitizer's report) or takes its default
+// course. A hang-up or termination (SIGHUP, SIGTERM) is only noted: the
+// next wait for input reports it as a HangUpEvent, and so does a terminal
+// that has gone away, so that the program can keep its work before it ends
+// by EndBySignal. Either of them again three seconds or more later, with
+// Kestrel still running, ends it at once as a crash signal does. Signals that would
 // end Kestrel but mean nothing to it (SIGUSR1, SIGALRM, SIGPIPE, SIGXFSZ,
 // ...) are ignored. A terminal type that cannot place the cursor
 // (TERM=dumb) is refused as an unknown one is.
@@ -59,6 +63,11 @@ class TerminalBackend : public Backend {
   // final screen (rows up to the last that is not blank, with colours)
   // printed to standard output. Later calls do nothing.
   void Close(const Screen& finalScreen);
+  // The terminal given back as Close gives it, with nothing printed.
+  void GiveBack();
+  // The end after a reported hang-up: the terminal given back, then the
+  // process ends by the signal as it would have without Kestrel.
+  [[noreturn]] void EndBySignal(int sig);
 
   // Backend
   void Present(const Screen& screen, const Mouse& mouse) override;

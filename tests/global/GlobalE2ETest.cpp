@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <thread>
 
 #include "menu/MenuRecord.h"
@@ -122,22 +123,9 @@ TEST(GlobalE2E, ManualModeAcceptsRejectsAndAborts) {
   EXPECT_TRUE(tmux.WaitForExit()) << tmux.Capture();
 }
 
-// A kill in the middle of a run over many files: each file is whole, as
-// it was or as it was meant to be; at most the one temporary file being
-// written stays behind.
-TEST(GlobalE2E, AKillInTheMiddleOfARunLeavesEveryFileWhole) {
-  SKIP_WITHOUT_TMUX();
-  testing_support::TempBbs bbs;
-  constexpr int Count = 20000;
-  kestrel::MenuEntry entry = testing_support::Command(1, "Goto the main menu", "MAIN", 'M');
-  kestrel::MenuEntry changed = entry;
-  changed.data = "TOP";
-  kestrel::MenuHeader header;
-  const Bytes old = testing_support::MenuFileBytes(header, std::vector<kestrel::MenuEntry>(20, entry));
-  const Bytes meant = testing_support::MenuFileBytes(header, std::vector<kestrel::MenuEntry>(20, changed));
-  for (int n = 0; n < Count; ++n) bbs.WriteBytes(bbs.menus / ("G" + std::to_string(100000 + n) + ".MNU"), old);
-
-  Tmux tmux;
+// The run of the kill test below, up to the moment it starts: Search &
+// Replace over G*, data MAIN replaced by TOP.
+void StartReplacingMainByTop(Tmux& tmux, const testing_support::TempBbs& bbs) {
   ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
   Expect(tmux, " Alt-F10 Help ");
   tmux.SendKeys({"Escape"});  // from the grid to the bar
@@ -169,33 +157,73 @@ TEST(GlobalE2E, AKillInTheMiddleOfARunLeavesEveryFileWhole) {
   tmux.SendKeys({"g"});
   Expect(tmux, "Press any key or left mouse button to begin.");
   tmux.SendKeys({"Space"});
-  // Killed as soon as the run shows the files it works on.
-  ASSERT_TRUE(tmux.WaitForText("Editing : G1", 20000)) << tmux.Capture();
-  int pid = tmux.ProgramPid();
-  ASSERT_GT(pid, 0);
-  ASSERT_EQ(::kill(pid, SIGKILL), 0);
-  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+}
 
-  int changedFiles = 0, oldFiles = 0, temporaries = 0;
-  for (const auto& file : fs::directory_iterator(bbs.menus)) {
-    std::string name = file.path().filename().string();
-    if (name[0] == '.') {
-      ++temporaries;
-      continue;
+// Kills in the middle of runs over many files, the first as soon as the
+// run shows the files it works on, the others at random moments, each run
+// taking up what the one before left: each file is whole, as it was or as
+// it was meant to be; each kill leaves at most the one temporary file it
+// cut short.
+TEST(GlobalE2E, KillsInTheMiddleOfRunsLeaveEveryFileWhole) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  constexpr int Count = 20000;
+  constexpr int Kills = 5;
+  kestrel::MenuEntry entry = testing_support::Command(1, "Goto the main menu", "MAIN", 'M');
+  kestrel::MenuEntry changed = entry;
+  changed.data = "TOP";
+  kestrel::MenuHeader header;
+  const Bytes old = testing_support::MenuFileBytes(header, std::vector<kestrel::MenuEntry>(20, entry));
+  const Bytes meant = testing_support::MenuFileBytes(header, std::vector<kestrel::MenuEntry>(20, changed));
+  for (int n = 0; n < Count; ++n) bbs.WriteBytes(bbs.menus / ("G" + std::to_string(100000 + n) + ".MNU"), old);
+
+  std::random_device seed;
+  const unsigned seedValue = seed();
+  SCOPED_TRACE("seed " + std::to_string(seedValue));
+  std::mt19937 random(seedValue);
+  int changedFiles = 0, temporaries = 0, cutShort = 0;
+  for (int kill = 0; kill < Kills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    Tmux tmux;
+    StartReplacingMainByTop(tmux, bbs);
+    ASSERT_TRUE(tmux.WaitForText("Editing : G1", 20000)) << tmux.Capture();
+    if (kill > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 200)(random)));
+    int pid = tmux.ProgramPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+
+    int changedNow = 0, oldNow = 0, temporariesNow = 0;
+    for (const auto& file : fs::directory_iterator(bbs.menus)) {
+      std::string name = file.path().filename().string();
+      if (name[0] == '.') {
+        ++temporariesNow;
+        continue;
+      }
+      if (name[0] != 'G') continue;
+      Bytes bytes = bbs.ReadBytes(file.path());
+      if (bytes == meant)
+        ++changedNow;
+      else if (bytes == old)
+        ++oldNow;
+      else
+        ADD_FAILURE() << name << " is neither the old file nor the new one";
     }
-    if (name[0] != 'G') continue;
-    Bytes bytes = bbs.ReadBytes(file.path());
-    if (bytes == meant)
-      ++changedFiles;
-    else if (bytes == old)
-      ++oldFiles;
-    else
-      ADD_FAILURE() << name << " is neither the old file nor the new one";
+    EXPECT_EQ(changedNow + oldNow, Count);
+    EXPECT_GE(changedNow, changedFiles);  // a file once done stays done
+    EXPECT_LE(temporariesNow - temporaries, 1);
+    if (kill == 0) {
+      EXPECT_GT(changedNow, 0);
+      EXPECT_GT(oldNow, 0) << "the run ended before the kill; the test proves less";
+    }
+    cutShort += changedNow > changedFiles && oldNow > 0;
+    changedFiles = changedNow;
+    temporaries = temporariesNow;
   }
-  EXPECT_EQ(changedFiles + oldFiles, Count);
-  EXPECT_GT(changedFiles, 0);
-  EXPECT_GT(oldFiles, 0) << "the run ended before the kill; the test proves less";
-  EXPECT_LE(temporaries, 1);
+  std::printf("[ figures  ] %d kills of runs in the real program over %d menus: every file whole after each; %d cut "
+              "a run short, %d files changed in all, %d hidden temporary files left\n",
+              Kills, Count, cutShort, changedFiles, temporaries);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Whole runs over directories of menus made here, every byte of every
 // file compared afterwards.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <chrono>
@@ -250,31 +254,120 @@ TEST_F(GlobalRunTest, ABackupThatCannotBeMadeOrWouldReplaceAnotherLeavesTheFile)
   EXPECT_NE(ReasonOf(summary, "X.MNU").find("cannot write X.BAK"), std::string::npos);
 }
 
-TEST_F(GlobalRunTest, AFailedWriteIsReportedAndTheRunGoesOn) {
-  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
-  Put("BIG.MNU", Menu("big", std::vector<MenuEntry>(40, entry)));
-  Put("SMALL.MNU", Menu("small", {entry}));
-  const Files before = Snapshot();
-  // A limit on the size of files fails the big one's write half-way, as a
-  // full disk would; the child process keeps the limit to itself.
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit{2000, 2000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", false);
-    bool reported = ReasonOf(summary, "BIG.MNU") == "cannot be written (error 101)";
-    ::_exit(summary.changed == std::vector<std::string>{"SMALL.MNU"} && reported ? 0 : 1);
+// A write that fails half-way: a limit on the size of files, or a full
+// disk (a small file system of the test's own, where one can be mounted).
+enum class WriteFault { FileSizeLimit, FullDisk };
+
+void WriteText(const char* file, const std::string& text) {
+  int fd = ::open(file, O_WRONLY);
+  if (fd < 0) return;
+  ssize_t ignored = ::write(fd, text.data(), text.size());
+  (void)ignored;
+  ::close(fd);
+}
+
+// A small file system over dir, in a mount namespace of this process's
+// own (and a user namespace where it is not the superuser's).
+bool MountSmallFileSystem(const fs::path& dir) {
+  const uid_t uid = ::getuid();
+  const gid_t gid = ::getgid();
+  if (::unshare(CLONE_NEWNS) != 0) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    WriteText("/proc/self/setgroups", "deny");
+    WriteText("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1");
+    WriteText("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
   }
-  int status = -1;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("tmpfs", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") == 0;
+}
+
+// Fills the file system of dir up to one free page, with a file that no
+// run takes up.
+bool FillAllButOnePage(const fs::path& dir) {
+  const long page = ::sysconf(_SC_PAGESIZE);
+  int fd = ::open((dir / "FILLER.DAT").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  std::vector<char> block(static_cast<size_t>(page), 'x');
+  while (::write(fd, block.data(), block.size()) > 0) {
+  }
+  bool full = errno == ENOSPC;
+  struct stat filled {};
+  ::fstat(fd, &filled);
+  off_t pages = (filled.st_size + page - 1) / page;
+  bool ok = full && pages > 0 && ::ftruncate(fd, (pages - 1) * page) == 0;
+  ::close(fd);
+  return ok;
+}
+
+class FailedWrite : public GlobalRunTest, public ::testing::WithParamInterface<WriteFault> {};
+
+// The files before the failing one are done whole, the failing one stays
+// as it was with no temporary file left, the run names it and goes on.
+TEST_P(FailedWrite, IsReportedAndTheRunGoesOnWithEveryFileWhole) {
+  const WriteFault fault = GetParam();
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
   MenuEntry changed = entry;
   changed.data = "TOP";
+  const Files before = {{"A.MNU", Menu("a", {entry})},
+                        {"BIG.MNU", Menu("big", std::vector<MenuEntry>(40, entry))},
+                        {"SMALL.MNU", Menu("small", {entry})}};
   Files expected = before;
+  expected["A.MNU"] = Menu("a", {changed});
   expected["SMALL.MNU"] = Menu("small", {changed});
-  EXPECT_EQ(Snapshot(), expected);  // the big file as it was, no temporary left
+
+  // In a child process, which keeps the limit or the file system to itself
+  // and says what was wrong, or "skip:" and why the fault cannot be had.
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(report[0]);
+    auto problems = [&]() -> std::string {
+      if (fault == WriteFault::FullDisk && !MountSmallFileSystem(dir))
+        return "skip: no file system of the test's own can be mounted here";
+      for (const auto& [name, bytes] : before) Put(name, bytes);
+      if (fault == WriteFault::FullDisk) {
+        if (!FillAllButOnePage(dir)) return "skip: the small file system cannot be filled";
+      } else {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit{2000, 2000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", false);
+      std::string wrong;
+      if (summary.changed != std::vector<std::string>{"A.MNU", "SMALL.MNU"}) wrong += "not the changed files wanted; ";
+      if (ReasonOf(summary, "BIG.MNU") != "cannot be written (error 101)")
+        wrong += "BIG.MNU: '" + ReasonOf(summary, "BIG.MNU") + "'; ";
+      Files after = Snapshot();
+      after.erase("FILLER.DAT");
+      for (const auto& [name, bytes] : after)
+        if (expected.count(name) == 0 || expected.at(name) != bytes) wrong += name + " is not as it should be; ";
+      if (after.size() != expected.size()) wrong += "files are missing; ";
+      return wrong;
+    }();
+    ssize_t ignored = ::write(report[1], problems.data(), problems.size());
+    (void)ignored;
+    ::_exit(problems.empty() ? 0 : 1);
+  }
+  ::close(report[1]);
+  std::string said;
+  char buf[512];
+  for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
+  ::close(report[0]);
+  int status = -1;
+  ::waitpid(pid, &status, 0);
+  if (said.rfind("skip:", 0) == 0) GTEST_SKIP() << said;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+  if (fault == WriteFault::FileSizeLimit) {
+    EXPECT_EQ(Snapshot(), expected);  // on the same disk as the test
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(GlobalRunTest, FailedWrite,
+                         ::testing::Values(WriteFault::FileSizeLimit, WriteFault::FullDisk),
+                         [](const ::testing::TestParamInfo<WriteFault>& info) {
+                           return info.param == WriteFault::FullDisk ? "FullDisk" : "FileSizeLimit";
+                         });
 
 TEST_F(GlobalRunTest, AnUnreadableFileIsReportedAndLeftAlone) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";

@@ -52,6 +52,11 @@ ScriptedConsole& ScriptedConsole::Click(int col, int row, kit::MouseButton butto
   return MousePress(col, row, button).MouseRelease(col, row, button);
 }
 
+ScriptedConsole& ScriptedConsole::HangUp(int signal) {
+  script_.emplace_back(kit::InputEvent{kit::HangUpEvent{signal}});
+  return *this;
+}
+
 ScriptedConsole& ScriptedConsole::Then(std::function<void()> check) {
   script_.emplace_back(std::move(check));
   return *this;

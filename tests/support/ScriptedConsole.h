@@ -41,6 +41,8 @@ class ScriptedConsole : public kit::Backend {
   ScriptedConsole& MousePress(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
   ScriptedConsole& MouseRelease(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
   ScriptedConsole& Click(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
+  // The terminal gone (SIGHUP) or Kestrel told to end (SIGTERM).
+  ScriptedConsole& HangUp(int signal);
   // Runs when the program reaches this point of the script and waits for
   // input (with the screen presented); polls that do not wait pass it by.
   ScriptedConsole& Then(std::function<void()> check);

@@ -192,6 +192,8 @@ void Tmux::Resize(int columns, int rows) {
   Run("resize-window -t k -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }
 
+void Tmux::KillPane() { Run("kill-pane -t k"); }
+
 std::string Tmux::Capture() { return Run("capture-pane -p -t k"); }
 std::string Tmux::CaptureWithColours() { return Run("capture-pane -p -e -N -t k"); }
 std::string Tmux::CaptureHistory() { return Run("capture-pane -p -S - -t k"); }

@@ -58,6 +58,9 @@ class Tmux {
   void SendBytes(const std::string& bytes);  // raw bytes, e.g. a mouse report
 
   void Resize(int columns, int rows);
+  // Closes the pane and its terminal, as a dropped link does: the program
+  // gets a hang-up and its terminal reads fail.
+  void KillPane();
 
   std::string Capture();             // plain text, 25 lines
   std::string CaptureWithColours();  // with SGR sequences

@@ -1,0 +1,120 @@
+#include "app/RescueFile.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CurrentMenu.h"
+#include "dos/DirSearch.h"
+#include "dos/Errors.h"
+#include "dos/File.h"
+#include "editor/GridDisplay.h"
+#include "text/MenuText.h"
+#include "ui/Dialogs.h"
+#include "ui/Utilities.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr std::string_view RescueSuffix = ".rescue";
+constexpr std::string_view RescueWildcard = "*.RESCUE*";
+constexpr int MostRescueFiles = 99;  // of one menu in one directory
+
+// The directory part of an absolute DOS path, its backslash kept, and the
+// name after it.
+std::string DirectoryOf(const std::string& path) { return path.substr(0, path.find_last_of('\\') + 1); }
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
+
+// Where the rescue of the menu named fileName goes in directory: the file
+// this menu was rescued from before, or the first free name. Empty when
+// every name is taken.
+std::string RescuePathIn(const App& app, const std::string& directory, const std::string& fileName) {
+  for (int n = 1; n <= MostRescueFiles; ++n) {
+    std::string path = directory + fileName + std::string(RescueSuffix) + (n > 1 ? std::to_string(n) : "");
+    bool ours = !app.rescueFile.empty() && dos::SameFile(app.drives, path, app.rescueFile);
+    if (ours || !dos::FileExists(app.drives, path)) return path;
+  }
+  return {};
+}
+
+std::string HostName(const dos::Drives& drives, const std::string& path) {
+  std::filesystem::path host;
+  return drives.ToHost(path, host) == 0 ? host.string() : path;
+}
+
+// The menu a rescue file holds is the name in front of its last dot.
+std::string MenuNameOf(const std::string& rescueName) {
+  return UpperCase(ForceExtension(rescueName.substr(0, rescueName.find_last_of('.')), "MNU"));
+}
+
+// The rescue files of the menu directory and then of the home directory.
+std::vector<std::string> RescueFilesAtStart(App& app) {
+  std::vector<std::string> directories{app.drives.Absolute(app.bbs.menuPath.empty() ? "." : app.bbs.menuPath)};
+  if (!dos::SameFile(app.drives, directories.front(), app.state.homeDirectory))
+    directories.push_back(app.state.homeDirectory);
+  std::vector<std::string> paths;
+  for (const std::string& directory : directories) {
+    std::vector<dos::DirEntry> found;
+    dos::FindFiles(app.drives, PathIn(directory, RescueWildcard), 0, found);  // hidden temporaries are not listed
+    for (const dos::DirEntry& entry : found) paths.push_back(PathIn(directory, entry.name));
+  }
+  return paths;
+}
+
+bool LoadRescueFile(App& app, const std::string& path, const std::string& menuName) {
+  MenuDocument read = app.document;
+  TextScreen text = app.textScreen;
+  if (int error = ReadMenu(app.drives, path, read, text)) {
+    ShowMessage(app.kit, NameOf(path) + " could not be read (Error Code : " + std::to_string(error) + ")");
+    return false;
+  }
+  read.fileName = menuName;
+  read.saved = false;  // nothing of it is in the menu file yet
+  app.document = std::move(read);
+  app.textScreen.lines = text.lines;
+  app.rescueFile = path;
+  ShowGridFromTop(GridOf(app), true);
+  return true;
+}
+
+}  // namespace
+
+std::string RescueUnsavedMenu(App& app) {
+  MenuDocument& menu = app.document;
+  if (menu.saved) return {};
+  std::vector<std::pair<std::string, std::string>> places;  // directory and name
+  if (Contains(menu.fileName, "NONAME")) {
+    places.emplace_back(JoinPath(app.state.homeDirectory, "\\"), "NONAME.MNU");
+  } else {
+    std::string path = app.drives.Absolute(MenuFilePath(app, menu.fileName));
+    places.emplace_back(DirectoryOf(path), NameOf(path));
+    places.emplace_back(JoinPath(app.state.homeDirectory, "\\"), NameOf(path));
+  }
+  int error = dos::AccessDenied;
+  for (const auto& [directory, name] : places) {
+    std::string path = RescuePathIn(app, directory, name);
+    if (path.empty()) continue;
+    error = WriteMenu(app.drives, path, menu, app.textScreen);
+    if (error == 0) return "the unsaved menu " + menu.fileName + " is kept in " + HostName(app.drives, path);
+  }
+  return "the unsaved menu " + menu.fileName + " could not be kept (Error Code : " + std::to_string(error) + ")";
+}
+
+void OfferRescuedMenus(App& app) {
+  for (const std::string& path : RescueFilesAtStart(app)) {
+    std::string menuName = MenuNameOf(NameOf(path));
+    char answer = AskChoice(app.kit, 5, 12, NameOf(path) + " holds an unsaved " + menuName + ". Load it (Y/N)",
+                            YesNoEsc);
+    if (answer == kit::ch::Esc) return;
+    if (IsYes(answer) && LoadRescueFile(app, path, menuName)) return;
+  }
+}
+
+void RemoveSavedRescueFile(App& app) {
+  if (app.rescueFile.empty()) return;
+  dos::DeleteFile(app.drives, app.rescueFile);  // one removed by hand meanwhile is no matter
+  app.rescueFile.clear();
+}
+
+}  // namespace kestrel

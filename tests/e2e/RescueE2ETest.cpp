@@ -1,0 +1,155 @@
+// A hang-up in the real program on a real terminal: the unsaved edit is in
+// the rescue file before Kestrel ends, and the next start offers it back.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <thread>
+
+#include "menu/MenuRecord.h"
+#include "support/RecordedKestrel.h"
+#include "support/TempBbs.h"
+#include "support/Tmux.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RecordedKestrel;
+using testing_support::Tmux;
+using Bytes = std::vector<uint8_t>;
+
+bool Contains(const Bytes& bytes, const std::string& text) {
+  return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+std::string PromptOf(const Bytes& bytes) {
+  if (bytes.size() < kestrel::RecordSize) return "";
+  return kestrel::DecodeHeader(std::span<const uint8_t, kestrel::RecordSize>(bytes.data(), kestrel::RecordSize)).prompt;
+}
+
+void Expect(Tmux& tmux, const std::string& text) {
+  ASSERT_TRUE(tmux.WaitForText(text)) << "waiting for " << text << "\n" << tmux.Capture();
+}
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
+  for (int waited = 0; waited < timeoutMs; waited += 20) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return done();
+}
+
+struct Step {
+  const char* key;
+  const char* shows;  // what the key brings up
+};
+
+void Walk(Tmux& tmux, std::initializer_list<Step> steps) {
+  for (const Step& step : steps) {
+    tmux.SendKeys({step.key});
+    Expect(tmux, step.shows);
+  }
+}
+
+// From the grid: the prompt line becomes text (Prompt, Line edit).
+void EditPrompt(Tmux& tmux, const std::string& text) {
+  Walk(tmux, {{"Escape", "Menu files related functions"}, {"p", "Edit the prompt line"}, {"l", "═ Prompt ═"}});
+  tmux.SendKeys({"C-y"});
+  tmux.SendText(text);
+  Expect(tmux, "║ " + text);
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitFor([&] { return tmux.Capture().find("═ Prompt ═") == std::string::npos; })) << tmux.Capture();
+}
+
+// A process that has ended, reaped or not.
+bool Ended(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string field;
+  for (int i = 0; i < 3 && stat >> field; ++i) {
+  }
+  return !stat || field == "Z";
+}
+
+TEST(RescueE2E, SighupKeepsTheEditAndTheNextStartOffersIt) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  const Bytes before = bbs.ReadBytes(bbs.menus / "TOP.MNU");
+  const fs::path rescue = bbs.menus / "TOP.MNU.rescue";
+  {
+    RecordedKestrel kestrel(bbs);
+    ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
+    EditPrompt(kestrel.tmux, "Rescued : ");
+    int pid = kestrel.Pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    testing_support::ExpectTerminalRestored(kestrel);
+    EXPECT_EQ(kestrel.tmux.ExitStatus(), 128 + SIGHUP);
+    std::string said = kestrel.tmux.CaptureHistory();
+    std::erase(said, '\n');  // the path may wrap at the pane's edge
+    EXPECT_NE(said.find("kestrel: the unsaved menu TOP.MNU is kept in " + rescue.string()), std::string::npos) << said;
+  }
+  EXPECT_EQ(bbs.ReadBytes(bbs.menus / "TOP.MNU"), before);
+  EXPECT_EQ(PromptOf(bbs.ReadBytes(rescue)), "Rescued : ");
+
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
+  Expect(tmux, "TOP.MNU.rescue holds an unsaved TOP.MNU. Load it (Y/N)");
+  tmux.SendKeys({"y"});
+  ASSERT_TRUE(WaitFor([&] { return tmux.Capture().find("Load it (Y/N)") == std::string::npos; })) << tmux.Capture();
+  tmux.SendKeys({"M-x"});
+  Expect(tmux, "Save menu TOP.MNU (Y/N)");  // the rescued menu is not saved yet
+  tmux.SendKeys({"y"});
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  EXPECT_EQ(PromptOf(bbs.ReadBytes(bbs.menus / "TOP.MNU")), "Rescued : ");
+  EXPECT_FALSE(fs::exists(rescue));
+}
+
+// A hang-up while the Os shell runs goes to the shell first; once it is
+// gone, Kestrel keeps the edit made before.
+TEST(RescueE2E, AHangUpDuringTheShellKeepsTheEditOnceTheShellHasEnded) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  RecordedKestrel kestrel(bbs, {{"COMSPEC", "/bin/sh"}, {"PS1", "shell> "}});
+  ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
+  EditPrompt(kestrel.tmux, "Before the shell : ");
+  Walk(kestrel.tmux, {{"M-j", "shell>"}});
+  int pid = kestrel.Pid();
+  int shell = testing_support::ChildOf(pid);
+  ASSERT_GT(shell, 0);
+  ASSERT_EQ(::kill(pid, SIGHUP), 0);
+  ASSERT_TRUE(kestrel.WaitForEnd());
+  EXPECT_NE(::kill(shell, 0), 0) << "the shell outlived Kestrel";
+  testing_support::ExpectTerminalRestored(kestrel);
+  EXPECT_EQ(kestrel.tmux.ExitStatus(), 128 + SIGHUP);
+  EXPECT_EQ(PromptOf(bbs.ReadBytes(bbs.menus / "TOP.MNU.rescue")), "Before the shell : ");
+}
+
+// The terminal itself goes, in the middle of typing in the text editor.
+TEST(RescueE2E, ATerminalThatGoesAwayLeavesTheRescueFileAndNoKestrel) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
+  Expect(tmux, " Alt-F10 Help ");
+  Walk(tmux, {{"Escape", "Menu files related functions"}, {"t", "Edit the internal text screen"}, {"t", "F KEYS : "}});
+  tmux.SendKeys({"C-End"});
+  tmux.SendText("Typed before the line dropped");
+  Expect(tmux, "Typed before the line dropped");
+  int pid = tmux.ProgramPid();
+  ASSERT_GT(pid, 0);
+  tmux.KillPane();
+  ASSERT_TRUE(WaitFor([&] { return Ended(pid); })) << "Kestrel still runs without its terminal";
+  const fs::path rescue = bbs.menus / "TOP.MNU.rescue";
+  EXPECT_TRUE(Contains(bbs.ReadBytes(rescue), "Typed before the line dropped"));
+  for (const auto& entry : fs::directory_iterator(bbs.menus))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file left: " << entry.path();
+}
+
+}  // namespace
