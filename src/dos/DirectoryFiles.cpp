@@ -53,8 +53,16 @@ std::string DirectoryFiles::HostName(std::string_view name) const {
 int DirectoryFiles::Read(std::string_view name, std::vector<uint8_t>& bytes) {
   bytes.clear();
   if (dirFd_ < 0) return FileNotOpen;
-  int fd = ::openat(dirFd_, HostName(name).c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking in open, and nothing but a regular file read: a FIFO would
+  // hang the run, a link to /dev/zero never end.
+  int fd = ::openat(dirFd_, HostName(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return ErrorFromErrno(errno, false);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return AccessDenied;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // A read of a file that gives less than was asked for has reached its
   // end, so a menu file takes one read and no look at its size.
   buffer_.resize(ReadChunk);
@@ -63,7 +71,7 @@ int DirectoryFiles::Read(std::string_view name, std::vector<uint8_t>& bytes) {
     ssize_t got = ::read(fd, buffer_.data(), buffer_.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      error = errno == EISDIR ? AccessDenied : ErrorFromErrno(errno, false);
+      error = ErrorFromErrno(errno, false);
       break;
     }
     bytes.insert(bytes.end(), buffer_.begin(), buffer_.begin() + got);

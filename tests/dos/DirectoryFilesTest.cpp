@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -83,6 +85,33 @@ TEST(DirectoryFiles, SavesAsTheSafeSaveDoes) {
   EXPECT_EQ(files.Flush(), dos::Ok);
 
   EXPECT_EQ(Names(tree / "MENU"), (std::vector<std::string>{"Fresh.BAK", "LINK.MNU", "LOCKED.MNU", "top.mnu"}));
+}
+
+// A FIFO or a link to /dev/zero among the menus of a global run: refused at
+// once, as a single file's open refuses them. The reads run in a child that
+// an alarm ends, so a read that blocks or never ends fails the test.
+TEST(DirectoryFiles, ReadsNothingButRegularFilesAndNeverBlocks) {
+  TempTree tree;
+  tree.File("MENU/TOP.MNU", "top");
+  ASSERT_EQ(::mkfifo((tree / "MENU/PIPE.MNU").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", tree / "MENU/ZERO.MNU");
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(5);
+    dos::Drives drives;
+    drives.Map('C', tree.Root());
+    dos::DirectoryFiles files;
+    if (files.Open(drives, "C:\\MENU\\") != dos::Ok) ::_exit(1);
+    std::vector<uint8_t> bytes;
+    if (files.Read("PIPE.MNU", bytes) != dos::AccessDenied) ::_exit(2);
+    if (files.Read("ZERO.MNU", bytes) != dos::AccessDenied) ::_exit(3);
+    if (files.Read("TOP.MNU", bytes) != dos::Ok || Text(bytes) != "top") ::_exit(4);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "a read blocked or ran away";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
