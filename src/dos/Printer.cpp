@@ -40,8 +40,11 @@ int Printer::BeginListing() {
   if (out_) EndListing();
   pipe_ = !target_.empty() && target_[0] == '|';
   if (!pipe_) {
-    int fd = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // A named pipe that no spooler reads fails here at once (ENXIO) instead
+    // of blocking in open; the writes block as usual.
+    int fd = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return errno == ENOENT ? PathNotFound : ErrorFromErrno(errno, true);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     out_ = ::fdopen(fd, "ab");
     if (!out_) {
       ::close(fd);

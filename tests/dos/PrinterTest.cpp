@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "dos/Errors.h"
@@ -23,6 +25,36 @@ TEST(Printer, ListingsAreAppendedToAFile) {
   dos::Printer nowhere((tree / "no/LPT1").string());
   EXPECT_EQ(nowhere.BeginListing(), dos::PathNotFound);
   EXPECT_EQ(nowhere.Write("x"), dos::FileNotOpen);
+}
+
+// A named pipe as the printer: with a spooler reading it the listing goes
+// through; with none, the listing fails at once instead of hanging Kestrel
+// in open. The refusal runs in a child that an alarm ends.
+TEST(Printer, ANamedPipeWithoutAReaderFailsWithoutBlocking) {
+  TempTree tree;
+  const std::string fifo = (tree / "LPT1").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(5);
+    dos::Printer printer(fifo);
+    ::_exit(printer.BeginListing() == dos::Ok ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the open blocked";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  dos::Printer spooled("|cat '" + fifo + "' > '" + (tree / "spool").string() + "'");
+  ASSERT_EQ(spooled.BeginListing(), dos::Ok);
+  dos::Printer printer(fifo);
+  int error = dos::Ok;
+  for (int tries = 0; tries < 500 && (error = printer.BeginListing()) != dos::Ok; ++tries) ::usleep(10000);
+  ASSERT_EQ(error, dos::Ok);
+  EXPECT_EQ(printer.Write("page\f"), dos::Ok);
+  EXPECT_EQ(printer.EndListing(), dos::Ok);
+  EXPECT_EQ(spooled.EndListing(), dos::Ok);
+  EXPECT_EQ(TempTree::Read(tree / "spool"), "page\f");
 }
 
 TEST(Printer, EachListingIsPipedToTheCommand) {
