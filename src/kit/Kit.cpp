@@ -78,6 +78,9 @@ void Kit::DiscardKeys() {
 
 void Kit::WaitForInput() {
   if (!keys_.empty() || eventPending_) {
+    // What has come in is read all the same: a loop that waits for the
+    // buttons to come up while a key is queued must see the release.
+    if (!keys_.empty()) Pump(0);
     eventPending_ = false;
     return;
   }

@@ -41,7 +41,8 @@ class Kit {
   Key ReadKeyEvent();          // blocking; one whole key
   void DiscardKeys();          // reads and drops every waiting key
   // Blocks until a key is waiting or a mouse report or resize has arrived
-  // since the last call; returns at once when one already has.
+  // since the last call; returns at once when one already has, after
+  // reading what else has arrived (mouse reports behind a waiting key).
   void WaitForInput();
   // For loops that poll the mouse between keys: waits at most timeoutMs.
   void WaitForInputFor(int timeoutMs);
