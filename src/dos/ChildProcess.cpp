@@ -27,17 +27,6 @@ namespace {
 // on to it before it is killed (an interactive shell ignores SIGTERM).
 constexpr int EndingGraceMs = 5000;
 
-// $COMSPEC, $SHELL, /bin/sh: each one that cannot be started is skipped.
-std::vector<std::string> Processors() {
-  std::vector<std::string> names;
-  for (const char* variable : {"COMSPEC", "SHELL"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) names.emplace_back(value);
-  }
-  names.emplace_back("/bin/sh");
-  return names;
-}
-
 // A hang-up or termination of Kestrel, passed on to the child's group and
 // to whatever job of the child holds the terminal; SIGCONT lets a stopped
 // one act on it.
@@ -78,7 +67,7 @@ int RunChildProgram(const Drives& drives, std::string_view dosLine) {
   std::string cwd = hostCwd.string();
 
   // Everything the child needs is made before the fork.
-  std::vector<std::string> processors = Processors();
+  std::vector<std::string> processors = CommandProcessors();
   std::vector<std::vector<char*>> argvs;
   std::string dashC = "-c";
   for (std::string& processor : processors) {

@@ -113,13 +113,17 @@ std::string QuotedForShell(std::string_view text) {
   return out + "'";
 }
 
-std::string CommandProcessor() {
-  for (const char* name : {"COMSPEC", "SHELL"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return value;
+std::vector<std::string> CommandProcessors() {
+  std::vector<std::string> names;
+  for (const char* variable : {"COMSPEC", "SHELL"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) names.emplace_back(value);
   }
-  return "/bin/sh";
+  names.emplace_back("/bin/sh");
+  return names;
 }
+
+std::string CommandProcessor() { return CommandProcessors().front(); }
 
 std::string HostCommandLine(const Drives& drives, std::string_view dosLine) {
   fs::path hostCwd;

@@ -6,12 +6,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dos/Drives.h"
 
 namespace dos {
 
 std::string CommandProcessor();
+// Every processor to try, in that order: $COMSPEC and $SHELL where set,
+// then /bin/sh. A child goes on to the next when one cannot be started.
+std::vector<std::string> CommandProcessors();
 
 // The text in single quotes, a quote inside written as '\'': one word
 // whatever it holds.

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <utility>
+#include <vector>
 
 #include "dos/ChildProgram.h"
 #include "dos/Errors.h"
@@ -53,10 +55,13 @@ int Printer::BeginListing() {
     return Ok;
   }
 
-  std::string processor = CommandProcessor();
+  // Made before the fork: each processor in turn, as for the shell.
+  std::vector<std::string> processors = CommandProcessors();
   std::string command = target_.substr(1);
   std::string dashC = "-c";
-  char* argv[] = {processor.data(), dashC.data(), command.data(), nullptr};
+  std::vector<std::array<char*, 4>> argvs;
+  for (std::string& processor : processors)
+    argvs.push_back({processor.data(), dashC.data(), command.data(), nullptr});
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return ErrorFromErrno(errno, true);
   pid_t pid = ::fork();
@@ -76,7 +81,7 @@ int Printer::BeginListing() {
       ::dup2(quiet, STDOUT_FILENO);
       ::dup2(quiet, STDERR_FILENO);
     }
-    ::execvp(argv[0], argv);
+    for (std::array<char*, 4>& argv : argvs) ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
   ::close(fds[0]);

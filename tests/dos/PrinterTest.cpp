@@ -7,6 +7,7 @@
 #include "dos/Errors.h"
 #include "dos/Printer.h"
 #include "dos/TempTree.h"
+#include "support/EnvSetting.h"
 
 namespace {
 
@@ -66,6 +67,21 @@ TEST(Printer, EachListingIsPipedToTheCommand) {
     EXPECT_EQ(printer.EndListing(), dos::Ok);  // waits until the command is done
   }
   EXPECT_EQ(TempTree::Read(tree / "out"), "one\nend\ntwo\nend\n");
+}
+
+// As for the shell and the editors: a $COMSPEC that names no program is
+// passed over for $SHELL, then /bin/sh.
+TEST(Printer, AComspecThatCannotStartFallsBackToTheShell) {
+  TempTree tree;
+  for (const char* shell : {"/bin/sh", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(shell ? shell : "no $SHELL");
+    testing_support::EnvSetting comspec{"COMSPEC", "/no/such/COMMAND.COM"}, sh{"SHELL", shell};
+    dos::Printer printer("|cat > '" + (tree / "out").string() + "'");
+    ASSERT_EQ(printer.BeginListing(), dos::Ok);
+    EXPECT_EQ(printer.Write("page\f"), dos::Ok);
+    EXPECT_EQ(printer.EndListing(), dos::Ok);
+    EXPECT_EQ(TempTree::Read(tree / "out"), "page\f");
+  }
 }
 
 TEST(Printer, WhatTheCommandSaysStaysOffTheScreen) {
