@@ -24,10 +24,8 @@ namespace {
 constexpr size_t MaxGosubDepth = 50;
 constexpr int MaxAutomaticSteps = 50;
 
-constexpr uint8_t GotoType = 1, GosubType = 2, ReturnType = 3, ClearGosubType = 4, LogoffType = 9;
+constexpr uint8_t GosubType = 2, ReturnType = 3, ClearGosubType = 4, LogoffType = 9;
 constexpr uint8_t LastDescribedType = 50;
-
-bool IsNavigationType(uint8_t type) { return type >= GotoType && type <= ClearGosubType; }
 
 struct Walk {
   kit::Kit& kit;

@@ -14,7 +14,6 @@ namespace kestrel {
 namespace {
 
 bool IsDisplayFileType(uint8_t type) { return type == 5 || type == 40; }
-bool IsNavigationType(uint8_t type) { return type >= 1 && type <= 4; }
 
 // A text line as the BBS writes it: "^" switches between the line's and
 // the highlight colours and is not shown; a final ";" is not shown and

@@ -18,6 +18,10 @@ class Kit;
 
 namespace kestrel {
 
+// Goto, Gosub, Return and Clear Gosub and Goto (types 1 to 4): the commands
+// that move the caller to another menu.
+constexpr bool IsNavigationType(uint8_t type) { return type >= 1 && type <= 4; }
+
 struct MenuScreenResult {
   uint8_t key = 254;            // the caller's key; 254 when none was read
   int autoNavigationEntry = 0;  // the automatic Goto, Gosub, Return or Clear entry that ended the screen, 0 for none
