@@ -36,9 +36,8 @@ class ConsoleDevice {
   // 49 undo 8, 30-37 and 40-47; SGR 0 gives light grey on black, as the
   // DOS console driver did, whatever the first colours were. The device
   // keeps its own colours and leaves the screen's current colours as they
-  // were. A
-  // sequence longer than 64 bytes, or one broken by a control byte, is
-  // dropped and the bytes that follow show as text.
+  // were. A sequence longer than 64 bytes, or one broken by a control byte,
+  // is dropped and the bytes that follow show as text.
   void Write(std::string_view bytes);
   // Forgets a half-read sequence and the saved position, and goes back to
   // the first colours.
