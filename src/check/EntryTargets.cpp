@@ -13,8 +13,6 @@ namespace kestrel {
 
 namespace {
 
-constexpr uint8_t DisplayFileType = 5, TextFileType = 39, HotKeyDisplayType = 40, DisplayAndWaitType = 45;
-constexpr int FilePathKind = 2, MessageAreaKind = 3;
 
 struct EntryAt {
   const CheckSetup& setup;
@@ -131,11 +129,11 @@ void CheckEntryTargets(dos::Drives& drives, const CheckSetup& setup, MenuWeb& we
     EntryAt at{setup, menu, k, entry, findings};
     if (IsMenuLink(entry.type))
       CheckLink(web, at);
-    else if (entry.type == DisplayFileType || entry.type == HotKeyDisplayType || entry.type == DisplayAndWaitType)
+    else if (entry.type == DisplayFileType || entry.type == HotKeysDisplayType || entry.type == DisplayAndWaitType)
       CheckDisplayFiles(drives, at);
-    else if (entry.type == TextFileType)
+    else if (entry.type == TextFileDisplayType)
       CheckTextFile(drives, at);
-    else if (entry.type < CommandTypeCount && DataKindOf(entry.type) == MessageAreaKind)
+    else if (entry.type < CommandTypeCount && DataKindOf(entry.type) == MessageBoardKind)
       CheckBoard(at);
     else if (entry.type < CommandTypeCount && DataKindOf(entry.type) == FilePathKind)
       CheckFilePath(drives, at);

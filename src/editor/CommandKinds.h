@@ -7,10 +7,6 @@
 
 namespace kestrel {
 
-constexpr uint8_t GotoNewMenuType = 1, GosubNewMenuType = 2, ReturnFromGosubType = 3, ClearGosubAndGotoType = 4;
-
-constexpr int FilePathKind = 2, MessageBoardKind = 3, DisplayFileKind = 5, QuestionnaireKind = 7;
-
 // A type of the catalogue; the others have no data kind and no prompt.
 constexpr bool IsKnownType(uint8_t type) { return type < CommandTypeCount; }
 

@@ -14,6 +14,13 @@ constexpr int CommandNameLength = 23;
 constexpr int DataKindCount = 13;     // kinds 0 to 12; 0 takes no parameter
 constexpr int MaxDataPromptLength = 30;
 
+// The types and data kinds that Kestrel treats in their own way.
+constexpr uint8_t TextLineType = 0, GotoNewMenuType = 1, GosubNewMenuType = 2, ReturnFromGosubType = 3,
+                  ClearGosubAndGotoType = 4, DisplayFileType = 5, LogoffType = 9, TextFileDisplayType = 39,
+                  HotKeysDisplayType = 40, DisplayAndWaitType = 45;
+constexpr uint8_t LastKnownType = CommandTypeCount - 1;
+constexpr int FilePathKind = 2, MessageBoardKind = 3, DisplayFileKind = 5, QuestionnaireKind = 7;
+
 struct CommandType {
   std::string_view name;  // exactly CommandNameLength characters, blank padded
   uint8_t dataKind;

@@ -1,12 +1,12 @@
 #include "menu/MenuLinks.h"
 
+#include "menu/CommandTypes.h"
+
 namespace kestrel {
 
-namespace {
-constexpr uint8_t GotoType = 1, GosubType = 2, ClearAndGotoType = 4;
+bool IsMenuLink(uint8_t type) {
+  return type == GotoNewMenuType || type == GosubNewMenuType || type == ClearGosubAndGotoType;
 }
-
-bool IsMenuLink(uint8_t type) { return type == GotoType || type == GosubType || type == ClearAndGotoType; }
 
 std::string FirstWord(std::string_view text) {
   size_t blank = text.find(' ');

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/CommandTypes.h"
 #include "dos/File.h"
 #include "dos/Printer.h"
 #include "print/Listings.h"
@@ -13,7 +14,6 @@ namespace kestrel {
 
 namespace {
 
-constexpr uint8_t HotKeysDisplayType = 40;
 
 // One listing, begun and ended here, so that nothing waits in a buffer or a
 // pipe after the command. Nothing at all for empty bytes.

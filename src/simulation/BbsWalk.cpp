@@ -24,7 +24,6 @@ namespace {
 constexpr size_t MaxGosubDepth = 50;
 constexpr int MaxAutomaticSteps = 50;
 
-constexpr uint8_t GosubType = 2, ReturnType = 3, ClearGosubType = 4, LogoffType = 9;
 constexpr uint8_t LastDescribedType = 50;
 
 struct Walk {
@@ -53,17 +52,17 @@ int EntryOfKey(const MenuDocument& menu, uint8_t key, uint16_t level) {
 // a Return with nowhere to go back to, or a target that does not exist
 // change nothing. 0 or the error number of a target that could not be read.
 int Navigate(Walk& walk, const MenuEntry& entry) {
-  if (entry.type == GosubType && walk.gosubs.size() >= MaxGosubDepth) return 0;
-  if (entry.type == ReturnType && walk.gosubs.empty()) return 0;
+  if (entry.type == GosubNewMenuType && walk.gosubs.size() >= MaxGosubDepth) return 0;
+  if (entry.type == ReturnFromGosubType && walk.gosubs.empty()) return 0;
   ChangeDirectory(walk.drives, walk.bbs.menuPath);
-  const std::string target = entry.type == ReturnType ? walk.gosubs.back() : MenuWordOf(entry.data) + ".MNU";
+  const std::string target = entry.type == ReturnFromGosubType ? walk.gosubs.back() : MenuWordOf(entry.data) + ".MNU";
   if (!dos::FileExists(walk.drives, target)) return 0;
   MenuDocument menu;
   TextScreen textScreen;
   if (int error = ReadMenu(walk.drives, target, menu, textScreen)) return error;
-  if (entry.type == GosubType) walk.gosubs.push_back(walk.fileName);
-  if (entry.type == ClearGosubType) walk.gosubs.clear();
-  if (entry.type == ReturnType) walk.gosubs.pop_back();
+  if (entry.type == GosubNewMenuType) walk.gosubs.push_back(walk.fileName);
+  if (entry.type == ClearGosubAndGotoType) walk.gosubs.clear();
+  if (entry.type == ReturnFromGosubType) walk.gosubs.pop_back();
   walk.fileName = target;
   walk.menu = menu;
   walk.textScreen = textScreen;

@@ -1,5 +1,6 @@
 #include "text/ExternalEditors.h"
 
+#include "menu/CommandTypes.h"
 #include "dos/Environment.h"
 #include "text/ExternalProgram.h"
 #include "text/ShellWords.h"
@@ -10,7 +11,6 @@ namespace kestrel {
 
 namespace {
 
-constexpr uint8_t HotKeysDisplayType = 40;
 
 std::string NoEditorText(EditorKind kind) {
   return std::string("No ") + (kind == EditorKind::Ansi ? "ANSI" : "ASCII") +

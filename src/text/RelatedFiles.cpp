@@ -14,8 +14,6 @@ namespace kestrel {
 
 namespace {
 
-constexpr int FilePathKind = 2, DisplayFileKind = 5, QuestionnaireKind = 7;
-constexpr uint8_t LastKnownType = 55;
 constexpr int FirstListedArea = 3;  // after "Other" and "/F (variable)"
 
 enum class RelatedFile { None, FilesList, AsciiDisplay, AnsiDisplay, Questionnaire };
