@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "menu/CommandTypes.h"
 #include "dos/File.h"
 #include "dos/Printer.h"
+#include "menu/CommandTypes.h"
 #include "print/Listings.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"

@@ -1,7 +1,7 @@
 #include "text/ExternalEditors.h"
 
-#include "menu/CommandTypes.h"
 #include "dos/Environment.h"
+#include "menu/CommandTypes.h"
 #include "text/ExternalProgram.h"
 #include "text/ShellWords.h"
 #include "ui/Dialogs.h"
