@@ -27,11 +27,13 @@ void OpenValueWindow(kit::Kit& kit, kit::Rect outer, const char* title) {
   kit.screen.SetWindow(kit::WholeScreen);
 }
 
+// The texts are searched for and put into data as typed, blanks included.
 bool EditText(kit::Kit& kit, int row, int col, std::string& text) {
   kit::FieldOptions options;
   options.firstKeyReplaces = true;
   options.cursorAtStart = true;
   options.visibleWidth = 25;
+  options.trim = false;
   return kit::EditString(kit, row, col, "", MaxDataLength, text, kit::FieldColours{FieldAttr, FieldAttr, FieldAttr},
                          options);
 }

@@ -139,9 +139,10 @@ void EditKey(PatternForm& form) {
   form.Redraw(FormField::Key);
 }
 
+// Searched for and put into data as typed, blanks included.
 void EditData(PatternForm& form) {
   std::string text = form.pattern.data;
-  kit::FieldOptions options{.firstKeyReplaces = true, .visibleWidth = ShownData};
+  kit::FieldOptions options{.firstKeyReplaces = true, .visibleWidth = ShownData, .trim = false};
   if (kit::EditString(form.kit, form.Row(FormField::Data), form.ValueColumn(), "", MaxPatternData, text,
                       FieldColours, options))
     form.pattern.data = text;

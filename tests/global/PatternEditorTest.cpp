@@ -49,6 +49,14 @@ TEST(EditEntryPattern, LettersGoStraightIntoTheirFieldAndEscKeepsIt) {
   EXPECT_EQ(e.t.Screen().Cells(), before.Cells());  // the form is gone
 }
 
+TEST(EditEntryPattern, TheDataKeepsItsBlanks) {
+  Editor e;
+  EXPECT_EQ(e.Edit(ClearedPattern(), "D /X <CR>").data, " /X ");
+  EntryPattern pattern = ClearedPattern();
+  pattern.data = "MAIN ";
+  EXPECT_EQ(e.Edit(pattern, "D<CR>").data, "MAIN ");  // Enter alone changes nothing
+}
+
 TEST(EditEntryPattern, SecurityIsAskedAgainUntilItIsANumberUpTo64000) {
   struct Case {
     const char* keys;
