@@ -46,9 +46,14 @@ bool EditSecurity(kit::Kit& kit, FieldLine line, MenuEntry& entry);
 // The 35 flag positions (flags layout only).
 bool EditFlags(kit::Kit& kit, FieldLine line, MenuEntry& entry);
 
-// The flag grid itself, also used in the flags replace window: the text at
-// (column, row) in attr, position p at column + p - 1. A left click on
-// that row toggles the flag under it, on another row accepts.
-bool EditFlagText(kit::Kit& kit, int column, int row, uint8_t attr, FlagSet& flags);
+// What a left click on a flag does: toggle it (the grid, the flags
+// replace window) or only put the cursor on it (the pattern form).
+enum class FlagClick { Toggles, MovesCursor };
+
+// The flag grid itself, also used in the flags replace window and the
+// pattern form: the text at (column, row) in attr, position p at
+// column + p - 1. A left click on a flag of that row acts as click says,
+// one on another row accepts; flags changes only on acceptance.
+bool EditFlagText(kit::Kit& kit, int column, int row, uint8_t attr, FlagSet& flags, FlagClick click);
 
 }  // namespace kestrel

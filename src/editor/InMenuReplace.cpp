@@ -140,7 +140,7 @@ void ReplaceFlags(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, k
   kit::Kit& kit = grid.kit;
   OpenValueWindow(kit, kit::Rect{23, 8, 61, 10}, " Flags ");
   FlagSet flags = memory.flags;
-  bool accepted = EditFlagText(kit, 25, 9, FieldAttr, flags);
+  bool accepted = EditFlagText(kit, 25, 9, FieldAttr, flags, FlagClick::Toggles);
   kit.EraseTopWindow();
   if (!accepted) return;
   memory.flags = flags;

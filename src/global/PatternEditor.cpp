@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "editor/GridDisplay.h"
+#include "editor/FieldEditors.h"
 #include "global/EntryForm.h"
-#include "menu/FlagsText.h"
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
@@ -170,59 +169,11 @@ void EditSecurity(PatternForm& form) {
   form.Redraw(FormField::Sec);
 }
 
+// The grid's flags editor on the form's row; a click only moves the cursor.
 void EditFlags(PatternForm& form) {
-  kit::Kit& kit = form.kit;
-  kit::Screen& screen = kit.screen;
   Unhighlight(form, FormField::Flags);
-  int col = form.ValueColumn(), row = form.Row(FormField::Flags);
-  std::string text = FlagsText(form.pattern.flags);
-  screen.FastWrite(col, row, text, FieldAttr);
-  screen.SetCursorShape(kit::CursorShape::Normal);
-  DrainMouseClicks(kit);
-
-  auto put = [&](int position, char ch) {
-    text[position - 1] = ch;
-    screen.FastWrite(col + position - 1, row, std::string(1, ch), FieldAttr);
-  };
-  int position = 1;
-  Ending ending = Ending::None;
-  while (ending == Ending::None) {
-    screen.SetCursorPosition(col + position - 1, row);
-    kit.WaitForInput();
-    while (ending == Ending::None && kit.KeyPressed()) {
-      kit::Key key = kit.ReadKeyEvent();
-      if (key.Extended()) {
-        if (key.scan == kit::scan::Right) position = NextFlagPosition(position);
-        else if (key.scan == kit::scan::Left) position = PreviousFlagPosition(position);
-      } else if (key.ch == kit::ch::Enter) {
-        ending = Ending::Enter;
-      } else if (key.ch == kit::ch::Esc) {
-        ending = Ending::Esc;
-      } else if (key.ch == kit::ch::Tab) {
-        position = NextFlagGroup(position);
-      } else if (key.ch == ' ' || key.ch == 'X' || key.ch == 'x' || key.ch == '-') {
-        char now = text[position - 1];
-        put(position, key.ch == ' ' ? (now == 'X' ? '-' : 'X') : (key.ch == '-' ? '-' : 'X'));
-        position = NextFlagPosition(position);
-      }
-      screen.SetCursorPosition(col + position - 1, row);
-    }
-    if (ending != Ending::None || !kit.mouse.present) continue;
-    kit::Mouse& mouse = kit.mouse;
-    if (mouse.TakePresses(kit::MouseButton::Right) > 0) {
-      ending = Ending::Esc;
-    } else if (mouse.TakePresses(kit::MouseButton::Left) > 0) {
-      int clickCol = mouse.PressColumn(kit::MouseButton::Left), clickRow = mouse.PressRow(kit::MouseButton::Left);
-      int clicked = clickCol - col + 1;
-      if (clickRow != row || clicked < 1 || clicked > FlagsTextLength)
-        ending = Ending::Enter;
-      else if (!IsFlagsGap(clicked))
-        position = clicked;
-    }
-  }
-  if (ending == Ending::Enter) form.pattern.flags = FlagsFromText(text);
-  screen.SetCursorShape(kit::CursorShape::Hidden);
-  DrainMouseClicks(kit);
+  EditFlagText(form.kit, form.ValueColumn(), form.Row(FormField::Flags), FieldAttr, form.pattern.flags,
+               FlagClick::MovesCursor);
   form.Redraw(FormField::Flags);
 }
 

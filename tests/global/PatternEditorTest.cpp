@@ -105,6 +105,18 @@ TEST(EditEntryPattern, TheFlagsFieldMovesOverTheGapsAndWraps) {
   }
 }
 
+TEST(EditEntryPattern, AClickOnAFlagMovesTheCursorThereAndAnotherRowAccepts) {
+  // Column 36 is position 12 (B3), 33 a gap; the click itself sets nothing.
+  Editor e(true);
+  EntryPattern pattern = ClearedPattern();
+  pattern.flags.groups = {0x01, 0, 0, 0};
+  EntryPattern edited =
+      e.Edit(pattern, "F<CLICK 36 15><CLICK 33 15>x<CLICK 30 12><RCLICK 1 1>", [] {}, false);
+  EXPECT_EQ(edited.flags.groups, (std::array<uint8_t, 4>{0x01, 0x04, 0, 0}));
+  Editor right(true);
+  EXPECT_EQ(right.Edit(pattern, "F<R>x<RCLICK 36 15><RCLICK 1 1>", [] {}, false).flags, pattern.flags);
+}
+
 TEST(EditEntryPattern, TheTypeComesFromThePickerOrAsANumber) {
   struct Case {
     const char* keys;
