@@ -4,6 +4,7 @@
 // click where the editor takes the mouse, cancels.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "config/BbsConfig.h"
@@ -35,6 +36,11 @@ struct DataSources {
 
 // The type picker; a digit typed in it, or "Other", opens the number window.
 bool PickType(kit::Kit& kit, kit::PullDownMenu& picker, MenuEntry& entry);
+// The same choice, also made in the pattern form: the type chosen or typed
+// in, "Text line" giving textLineType (0 here, "any" in a pattern); nothing
+// on Esc or a typed 0.
+std::optional<uint8_t> ChooseType(kit::Kit& kit, kit::PullDownMenu& picker, uint8_t current,
+                                  uint8_t textLineType);
 // The data: cleared for a type that takes none, the board or path picker
 // first where the type asks for one, then the text on the grid line; a
 // file path that cannot be entered may be created.

@@ -7,7 +7,6 @@
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
-#include "menu/TypePicker.h"
 #include "ui/Utilities.h"
 
 namespace kestrel {
@@ -24,10 +23,6 @@ constexpr int ClickColumns = 49;  // a click on a field row counts this far righ
 
 // Value areas by FormField, as wide as the highlight shows them.
 constexpr int ValueWidths[FormFieldCount + 1] = {0, 3, 1, 35, 6, 36};
-
-// The window of the number field after a digit or "Other".
-constexpr kit::Rect NumberWindow{35, 14, 45, 16};
-constexpr uint8_t NumberAttr = 0x70;
 
 struct PatternForm {
   kit::Kit& kit;
@@ -55,47 +50,11 @@ void Unhighlight(PatternForm& form, FormField field) {
   Recolour(form.kit.screen, form.ValueColumn(), form.Row(field), ValueWidths[static_cast<int>(field)], FieldAttr);
 }
 
-// The number field after a digit (which starts it, further digits follow)
-// or after "Other" (the current type, replaced by the first digit).
-// Nothing when it is left with Esc.
-std::optional<int> AskTypeNumber(kit::Kit& kit, const TypePickerResult& picked, uint8_t currentType) {
-  bool digit = picked.kind == TypePickerResult::Kind::Digit;
-  long value = digit ? picked.value : (currentType >= AnyType ? 0 : currentType);
-  kit.OpenWindow(kit::FramedWindow(NumberWindow, NumberAttr, NumberAttr, NumberAttr));
-  kit.screen.SetWindow(kit::WholeScreen);
-  kit::FieldOptions options{.firstKeyReplaces = !digit};
-  bool accepted = kit::EditNumber(kit, NumberWindow.top + 1, NumberWindow.left + 2, "", 3, 0, AnyType, value,
-                                  kit::FieldColours{NumberAttr, NumberAttr, NumberAttr}, options);
-  kit.EraseTopWindow();
-  if (!accepted) return std::nullopt;
-  return static_cast<int>(value);
-}
-
 // "Text line" makes the type any; a typed 0 cancels, as in the grid.
 void EditType(PatternForm& form) {
-  for (;;) {
-    TypePickerResult picked = RunTypePicker(form.kit, form.picker, form.pattern.type);
-    using Kind = TypePickerResult::Kind;
-    switch (picked.kind) {
-      case Kind::Cancelled:
-        return;
-      case Kind::TextLine:
-        form.pattern.type = AnyType;
-        break;
-      case Kind::Type:
-        form.pattern.type = static_cast<uint8_t>(picked.value);
-        break;
-      case Kind::Digit:
-      case Kind::Other: {
-        std::optional<int> number = AskTypeNumber(form.kit, picked, form.pattern.type);
-        if (!number) continue;  // back to the picker
-        if (*number == 0) return;
-        form.pattern.type = static_cast<uint8_t>(*number);
-        break;
-      }
-    }
+  if (std::optional<uint8_t> type = ChooseType(form.kit, form.picker, form.pattern.type, AnyType)) {
+    form.pattern.type = *type;
     form.Redraw(FormField::Type);
-    return;
   }
 }
 
