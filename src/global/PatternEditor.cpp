@@ -3,6 +3,8 @@
 #include <string>
 
 #include "editor/FieldEditors.h"
+#include "editor/KeyOrClick.h"
+#include "editor/TextNumber.h"
 #include "global/EntryForm.h"
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
@@ -58,16 +60,6 @@ void EditType(PatternForm& form) {
   }
 }
 
-enum class Ending { None, Enter, Esc };
-
-// Enter for the left button, Esc for the right one.
-Ending ButtonEnding(kit::Kit& kit) {
-  if (!kit.mouse.present) return Ending::None;
-  if (kit.mouse.TakePresses(kit::MouseButton::Right) > 0) return Ending::Esc;
-  if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) return Ending::Enter;
-  return Ending::None;
-}
-
 void EditKey(PatternForm& form) {
   kit::Kit& kit = form.kit;
   Unhighlight(form, FormField::Key);
@@ -76,22 +68,17 @@ void EditKey(PatternForm& form) {
   kit.screen.SetCursorShape(kit::CursorShape::Normal);
   DrainMouseClicks(kit);
   uint8_t pending = form.pattern.hotKey;
-  Ending ending = Ending::None;
-  while (ending == Ending::None) {
-    kit.WaitForInput();
-    while (ending == Ending::None && kit.KeyPressed()) {
-      kit::Key key = kit.ReadKeyEvent();
-      if (key.Extended()) continue;
-      if (key.ch == kit::ch::Enter) ending = Ending::Enter;
-      else if (key.ch == kit::ch::Esc) ending = Ending::Esc;
-      else {
-        pending = kit::UpCase437(key.ch);
-        kit.screen.FastWrite(col, row, std::string(1, static_cast<char>(pending)), FieldAttr);
-      }
+  for (;;) {
+    kit::Key key = ReadKeyOrClick(kit);
+    if (key.Extended()) continue;
+    if (key.ch == kit::ch::Esc) break;
+    if (key.ch == kit::ch::Enter) {
+      form.pattern.hotKey = pending;
+      break;
     }
-    if (ending == Ending::None) ending = ButtonEnding(kit);
+    pending = kit::UpCase437(key.ch);
+    kit.screen.FastWrite(col, row, std::string(1, static_cast<char>(pending)), FieldAttr);
   }
-  if (ending == Ending::Enter) form.pattern.hotKey = pending;
   kit.screen.SetCursorShape(kit::CursorShape::Hidden);
   DrainMouseClicks(kit);
   form.Redraw(FormField::Key);
@@ -161,27 +148,11 @@ int FieldOfLetter(uint8_t letter) {
 }  // namespace
 
 std::optional<long> SecurityFromText(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return 0;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  bool negative = text[0] == '-';
-  if (text[0] == '-' || text[0] == '+') text.remove_prefix(1);
-  int base = 10;
-  if (!text.empty() && text[0] == '$') {
-    base = 16;
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return std::nullopt;
-  long value = 0;
-  for (char c : text) {
-    int digit = c >= '0' && c <= '9' ? c - '0'
-                : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                : -1;
-    if (digit < 0) return std::nullopt;
-    value = value * base + digit;
-  }
-  return negative ? -value : value;
+  size_t last = text.find_last_not_of(' ');
+  if (last == std::string_view::npos) return 0;
+  TextNumber number = ReadNumber(text.substr(0, last + 1));
+  if (!number.whole) return std::nullopt;
+  return number.value;
 }
 
 void EditEntryPattern(kit::Kit& kit, kit::PullDownMenu& typePicker, EntryPattern& pattern, int x, int y,
