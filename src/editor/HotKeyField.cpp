@@ -1,4 +1,5 @@
-// The hot key editor of the Key column: the next key typed is the key.
+// The hot key editor of the Key column: the last key typed before Enter
+// is the key.
 #include "editor/FieldEditors.h"
 
 #include "editor/GridDisplay.h"
