@@ -65,6 +65,9 @@ bool EditData(kit::Kit& kit, FieldLine line, MenuEntry& entry, const DataSources
   kit::FieldOptions options;
   options.firstKeyReplaces = true;
   options.visibleWidth = line.flagsLayout ? 16 : 35;
+  // The data goes to the BBS as it stands: a prompt or a log text may end
+  // in a blank, and Enter on an unchanged field must leave it unchanged.
+  options.trim = false;
   bool accepted = kit::EditString(kit, line.row, line.flagsLayout ? 10 : 29, "", MaxDataLength, entry.data,
                                   kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}, options);
   if (accepted && known && kind == FilePathKind && !entry.data.empty()) OfferToCreate(kit, entry.data, sources);

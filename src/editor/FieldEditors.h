@@ -4,6 +4,7 @@
 // click where the editor takes the mouse, cancels.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "config/BbsConfig.h"
@@ -35,6 +36,11 @@ struct DataSources {
 
 // The type picker; a digit typed in it, or "Other", opens the number window.
 bool PickType(kit::Kit& kit, kit::PullDownMenu& picker, MenuEntry& entry);
+// The same choice, also made in the pattern form: the type chosen or typed
+// in, "Text line" giving textLineType (0 here, "any" in a pattern); nothing
+// on Esc or a typed 0.
+std::optional<uint8_t> ChooseType(kit::Kit& kit, kit::PullDownMenu& picker, uint8_t current,
+                                  uint8_t textLineType);
 // The data: cleared for a type that takes none, the board or path picker
 // first where the type asks for one, then the text on the grid line; a
 // file path that cannot be entered may be created.
@@ -46,9 +52,14 @@ bool EditSecurity(kit::Kit& kit, FieldLine line, MenuEntry& entry);
 // The 35 flag positions (flags layout only).
 bool EditFlags(kit::Kit& kit, FieldLine line, MenuEntry& entry);
 
-// The flag grid itself, also used in the flags replace window: the text at
-// (column, row) in attr, position p at column + p - 1. A left click on
-// that row toggles the flag under it, on another row accepts.
-bool EditFlagText(kit::Kit& kit, int column, int row, uint8_t attr, FlagSet& flags);
+// What a left click on a flag does: toggle it (the grid, the flags
+// replace window) or only put the cursor on it (the pattern form).
+enum class FlagClick { Toggles, MovesCursor };
+
+// The flag grid itself, also used in the flags replace window and the
+// pattern form: the text at (column, row) in attr, position p at
+// column + p - 1. A left click on a flag of that row acts as click says,
+// one on another row accepts; flags changes only on acceptance.
+bool EditFlagText(kit::Kit& kit, int column, int row, uint8_t attr, FlagSet& flags, FlagClick click);
 
 }  // namespace kestrel

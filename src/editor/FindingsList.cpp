@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/ListWindow.h"
 #include "kit/Kit.h"
 #include "ui/Utilities.h"
 
@@ -42,10 +43,7 @@ class FindingsRun {
 
   std::optional<int> Run() {
     kit::Screen& screen = kit_.screen;
-    const kit::CursorShape shape = screen.GetCursorShape();
-    screen.SetCursorShape(kit::CursorShape::Hidden);
-    kit_.OpenWindow(kit::FramedWindow(Outer, FrameAttr, FrameAttr, LineAttr, TitleOf(lines_.size()), kit::SingleFrame));
-    screen.SetWindow(kit::WholeScreen);
+    const ListWindow window = OpenListWindow(kit_, Outer, FrameAttr, LineAttr, TitleOf(lines_.size()));
     const std::string hint = widest_ > TextWidth ? WideHint : Hint;
     screen.FastWrite(Outer.left + (Outer.Width() - static_cast<int>(hint.size())) / 2, Outer.bottom, hint, FrameAttr);
     DrawPage();
@@ -59,13 +57,7 @@ class FindingsRun {
       else kit_.WaitForInput();
     }
 
-    kit_.EraseTopWindow();
-    screen.SetWindow(kit::WholeScreen);
-    screen.SetCursorShape(shape);
-    if (mouse.present) {
-      while (mouse.Buttons() != 0) kit_.WaitForInput();
-      DrainMouseClicks(kit_);
-    }
+    CloseListWindow(kit_, window);
     if (result == Cancelled) return std::nullopt;
     return result;
   }

@@ -15,23 +15,10 @@ namespace {
 constexpr uint8_t GridFlagsAttr = 0x0B;  // light cyan on black
 constexpr int GridFlagsColumn = 43;
 
-int Advance(int p) {
-  p = p % FlagsTextLength + 1;
-  return IsFlagsGap(p) ? p + 1 : p;
-}
-
-int GoBack(int p) {
-  p = p == 1 ? FlagsTextLength : p - 1;
-  return IsFlagsGap(p) ? p - 1 : p;
-}
-
-// The first position of the next group, from the last group to the first.
-int NextGroup(int p) { return ((p - 1) / 9 + 1) % 4 * 9 + 1; }
-
 class FlagRun {
  public:
-  FlagRun(kit::Kit& kit, int column, int row, uint8_t attr, const FlagSet& flags)
-      : kit_(kit), column_(column), row_(row), attr_(attr), text_(FlagsText(flags)) {}
+  FlagRun(kit::Kit& kit, int column, int row, uint8_t attr, const FlagSet& flags, FlagClick click)
+      : kit_(kit), column_(column), row_(row), attr_(attr), click_(click), text_(FlagsText(flags)) {}
 
   bool Run() {
     kit_.screen.FastWrite(column_, row_, text_, attr_);
@@ -67,16 +54,16 @@ class FlagRun {
 
   std::optional<bool> HandleKey(kit::Key key) {
     if (key.Extended()) {
-      if (key.scan == kit::scan::Right) p_ = Advance(p_);
-      if (key.scan == kit::scan::Left) p_ = GoBack(p_);
+      if (key.scan == kit::scan::Right) p_ = NextFlagPosition(p_);
+      if (key.scan == kit::scan::Left) p_ = PreviousFlagPosition(p_);
       return std::nullopt;
     }
     switch (key.ch) {
       case 'X':
-      case 'x': Write('X'); p_ = Advance(p_); break;
-      case '-': Write('-'); p_ = Advance(p_); break;
-      case ' ': Toggle(); p_ = Advance(p_); break;
-      case kit::ch::Tab: p_ = NextGroup(p_); break;
+      case 'x': Write('X'); p_ = NextFlagPosition(p_); break;
+      case '-': Write('-'); p_ = NextFlagPosition(p_); break;
+      case ' ': Toggle(); p_ = NextFlagPosition(p_); break;
+      case kit::ch::Tab: p_ = NextFlagGroup(p_); break;
       case kit::ch::Enter: return true;
       case kit::ch::Esc: return false;
       default: break;
@@ -84,7 +71,8 @@ class FlagRun {
     return std::nullopt;
   }
 
-  // A click on a flag toggles it; on another line it accepts.
+  // A click on a flag puts the cursor there (and toggles it, where clicks
+  // do); on another line it accepts.
   std::optional<bool> HandleMouse() {
     kit::Mouse& mouse = kit_.mouse;
     if (mouse.TakePresses(kit::MouseButton::Right) > 0) return false;
@@ -99,7 +87,7 @@ class FlagRun {
     int p = col - column_ + 1;
     if (p >= 1 && p <= FlagsTextLength && !IsFlagsGap(p)) {
       p_ = p;
-      Toggle();
+      if (click_ == FlagClick::Toggles) Toggle();
     }
     return std::nullopt;
   }
@@ -107,6 +95,7 @@ class FlagRun {
   kit::Kit& kit_;
   int column_, row_;
   uint8_t attr_;
+  FlagClick click_;
   std::string text_;
   int p_ = 1;
   int downCol_ = 0, downRow_ = 0;
@@ -114,15 +103,15 @@ class FlagRun {
 
 }  // namespace
 
-bool EditFlagText(kit::Kit& kit, int column, int row, uint8_t attr, FlagSet& flags) {
-  FlagRun run(kit, column, row, attr, flags);
+bool EditFlagText(kit::Kit& kit, int column, int row, uint8_t attr, FlagSet& flags, FlagClick click) {
+  FlagRun run(kit, column, row, attr, flags, click);
   if (!run.Run()) return false;
   flags = run.Flags();
   return true;
 }
 
 bool EditFlags(kit::Kit& kit, FieldLine line, MenuEntry& entry) {
-  return EditFlagText(kit, GridFlagsColumn, line.row, GridFlagsAttr, entry.flags);
+  return EditFlagText(kit, GridFlagsColumn, line.row, GridFlagsAttr, entry.flags, FlagClick::Toggles);
 }
 
 }  // namespace kestrel

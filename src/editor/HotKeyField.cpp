@@ -1,7 +1,9 @@
-// The hot key editor of the Key column: the next key typed is the key.
+// The hot key editor of the Key column: the last key typed before Enter
+// is the key.
 #include "editor/FieldEditors.h"
 
 #include "editor/GridDisplay.h"
+#include "editor/KeyOrClick.h"
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
 
@@ -11,18 +13,6 @@ namespace {
 
 constexpr uint8_t OldKeyAttr = 0x0B;  // light cyan on black
 constexpr uint8_t NewKeyAttr = 0x0F;  // white on black
-
-// A key, or a click: the left button as Enter, the right one as Esc.
-kit::Key ReadKeyOrClick(kit::Kit& kit) {
-  for (;;) {
-    if (kit.KeyPressed()) return kit.ReadKeyEvent();
-    if (kit.mouse.present) {
-      if (kit.mouse.TakePresses(kit::MouseButton::Right) > 0) return kit::Char(kit::ch::Esc);
-      if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) return kit::Char(kit::ch::Enter);
-    }
-    kit.WaitForInput();
-  }
-}
 
 }  // namespace
 

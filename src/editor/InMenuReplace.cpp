@@ -27,11 +27,13 @@ void OpenValueWindow(kit::Kit& kit, kit::Rect outer, const char* title) {
   kit.screen.SetWindow(kit::WholeScreen);
 }
 
+// The texts are searched for and put into data as typed, blanks included.
 bool EditText(kit::Kit& kit, int row, int col, std::string& text) {
   kit::FieldOptions options;
   options.firstKeyReplaces = true;
   options.cursorAtStart = true;
   options.visibleWidth = 25;
+  options.trim = false;
   return kit::EditString(kit, row, col, "", MaxDataLength, text, kit::FieldColours{FieldAttr, FieldAttr, FieldAttr},
                          options);
 }
@@ -138,7 +140,7 @@ void ReplaceFlags(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, k
   kit::Kit& kit = grid.kit;
   OpenValueWindow(kit, kit::Rect{23, 8, 61, 10}, " Flags ");
   FlagSet flags = memory.flags;
-  bool accepted = EditFlagText(kit, 25, 9, FieldAttr, flags);
+  bool accepted = EditFlagText(kit, 25, 9, FieldAttr, flags, FlagClick::Toggles);
   kit.EraseTopWindow();
   if (!accepted) return;
   memory.flags = flags;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "editor/ListWindow.h"
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
@@ -28,11 +29,7 @@ class PickerRun {
 
   PickResult Run(std::string_view title) {
     kit::Screen& screen = kit_.screen;
-    kit::CursorShape shape = screen.GetCursorShape();
-    screen.SetCursorShape(kit::CursorShape::Hidden);
-    kit_.OpenWindow(kit::FramedWindow(Outer(), FrameAttr, FrameAttr, WindowAttr, " " + std::string(title) + " ",
-                                      kit::SingleFrame));
-    screen.SetWindow(kit::WholeScreen);
+    ListWindow window = OpenListWindow(kit_, Outer(), FrameAttr, WindowAttr, " " + std::string(title) + " ");
     kit::Rect area = Area();
     for (int row = area.top; row <= area.bottom; ++row) screen.Fill(area.left, row, area.Width(), ' ', ItemAttr);
     DrawPage();
@@ -58,15 +55,8 @@ class PickerRun {
         kit_.WaitForInput();
     }
 
-    kit_.EraseTopWindow();
-    screen.SetWindow(kit::WholeScreen);
-    screen.SetCursorShape(shape);
-    if (mouse.present) {
-      mouse.Confine(kit::WholeScreen);
-      ShowMouse(kit_);
-      while (mouse.Buttons() != 0) kit_.WaitForInput();
-      DrainMouseClicks(kit_);
-    }
+    ShowMouse(kit_);
+    CloseListWindow(kit_, window);
     return *result;
   }
 

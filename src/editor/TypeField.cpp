@@ -2,6 +2,8 @@
 // typed in as numbers.
 #include "editor/FieldEditors.h"
 
+#include <optional>
+
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
 #include "menu/TypePicker.h"
@@ -28,8 +30,9 @@ bool AskTypeNumber(kit::Kit& kit, long& number, bool afterDigit) {
 
 }  // namespace
 
-bool PickType(kit::Kit& kit, kit::PullDownMenu& picker, MenuEntry& entry) {
-  int shown = entry.type;
+std::optional<uint8_t> ChooseType(kit::Kit& kit, kit::PullDownMenu& picker, uint8_t current,
+                                  uint8_t textLineType) {
+  int shown = current;
   for (;;) {
     // Types the picker has no item for are typed in through "Other".
     if (shown == 255) picker.Preselect(OtherCode);
@@ -39,27 +42,30 @@ bool PickType(kit::Kit& kit, kit::PullDownMenu& picker, MenuEntry& entry) {
     bool afterDigit = false;
     switch (result.kind) {
       case TypePickerResult::Kind::Cancelled:
-        return false;
+        return std::nullopt;
       case TypePickerResult::Kind::TextLine:
-        entry.type = 0;
-        return true;
+        return textLineType;
       case TypePickerResult::Kind::Type:
-        entry.type = static_cast<uint8_t>(result.value);
-        return true;
+        return static_cast<uint8_t>(result.value);
       case TypePickerResult::Kind::Digit:
         number = result.value;
         afterDigit = true;
         break;
       case TypePickerResult::Kind::Other:
-        number = entry.type == EmptySlotType ? 0 : entry.type;
+        number = current == EmptySlotType ? 0 : current;
         break;
     }
     if (!AskTypeNumber(kit, number, afterDigit)) continue;
     // Type 0 is "Text line"; a 0 typed here cancels.
-    if (number == 0) return false;
-    entry.type = static_cast<uint8_t>(number);
-    return true;
+    if (number == 0) return std::nullopt;
+    return static_cast<uint8_t>(number);
   }
+}
+
+bool PickType(kit::Kit& kit, kit::PullDownMenu& picker, MenuEntry& entry) {
+  std::optional<uint8_t> type = ChooseType(kit, picker, entry.type, 0);
+  if (type) entry.type = *type;
+  return type.has_value();
 }
 
 }  // namespace kestrel

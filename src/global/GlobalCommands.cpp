@@ -99,7 +99,9 @@ std::optional<GlobalRunSummary> Go(const GlobalContext& context, GlobalState& st
     ShowRunSummary(kit, *summary, colours.form);
   }
 
-  HideMouse(kit);
+  // The pointer is still hidden from the start (the run and the summary
+  // hide and show it in pairs); one more hide here would leave it hidden
+  // after the run screen, as the pointer counts hides the way DOS did.
   while (kit.windows.Depth() > depth) kit.EraseTopWindow();
   ShowMouse(kit);
   return summary;

@@ -21,8 +21,8 @@ class PullDownMenu;
 
 namespace kestrel {
 
-// The command codes of the Global menu.
-// Kept for the whole run of Kestrel; a Go leaves it as it was.
+// The Global menu's patterns and wildcards, kept for the whole run of
+// Kestrel; a Go leaves them as they were.
 struct GlobalState {
   EntryPattern replaceSearch, replaceWith;
   EntryPattern addLocate, addNew;

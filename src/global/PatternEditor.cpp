@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "editor/GridDisplay.h"
+#include "editor/FieldEditors.h"
+#include "editor/KeyOrClick.h"
+#include "editor/TextNumber.h"
 #include "global/EntryForm.h"
-#include "menu/FlagsText.h"
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
-#include "menu/TypePicker.h"
 #include "ui/Utilities.h"
 
 namespace kestrel {
@@ -25,10 +25,6 @@ constexpr int ClickColumns = 49;  // a click on a field row counts this far righ
 
 // Value areas by FormField, as wide as the highlight shows them.
 constexpr int ValueWidths[FormFieldCount + 1] = {0, 3, 1, 35, 6, 36};
-
-// The window of the number field after a digit or "Other".
-constexpr kit::Rect NumberWindow{35, 14, 45, 16};
-constexpr uint8_t NumberAttr = 0x70;
 
 struct PatternForm {
   kit::Kit& kit;
@@ -56,58 +52,12 @@ void Unhighlight(PatternForm& form, FormField field) {
   Recolour(form.kit.screen, form.ValueColumn(), form.Row(field), ValueWidths[static_cast<int>(field)], FieldAttr);
 }
 
-// The number field after a digit (which starts it, further digits follow)
-// or after "Other" (the current type, replaced by the first digit).
-// Nothing when it is left with Esc.
-std::optional<int> AskTypeNumber(kit::Kit& kit, const TypePickerResult& picked, uint8_t currentType) {
-  bool digit = picked.kind == TypePickerResult::Kind::Digit;
-  long value = digit ? picked.value : (currentType >= AnyType ? 0 : currentType);
-  kit.OpenWindow(kit::FramedWindow(NumberWindow, NumberAttr, NumberAttr, NumberAttr));
-  kit.screen.SetWindow(kit::WholeScreen);
-  kit::FieldOptions options{.firstKeyReplaces = !digit};
-  bool accepted = kit::EditNumber(kit, NumberWindow.top + 1, NumberWindow.left + 2, "", 3, 0, AnyType, value,
-                                  kit::FieldColours{NumberAttr, NumberAttr, NumberAttr}, options);
-  kit.EraseTopWindow();
-  if (!accepted) return std::nullopt;
-  return static_cast<int>(value);
-}
-
 // "Text line" makes the type any; a typed 0 cancels, as in the grid.
 void EditType(PatternForm& form) {
-  for (;;) {
-    TypePickerResult picked = RunTypePicker(form.kit, form.picker, form.pattern.type);
-    using Kind = TypePickerResult::Kind;
-    switch (picked.kind) {
-      case Kind::Cancelled:
-        return;
-      case Kind::TextLine:
-        form.pattern.type = AnyType;
-        break;
-      case Kind::Type:
-        form.pattern.type = static_cast<uint8_t>(picked.value);
-        break;
-      case Kind::Digit:
-      case Kind::Other: {
-        std::optional<int> number = AskTypeNumber(form.kit, picked, form.pattern.type);
-        if (!number) continue;  // back to the picker
-        if (*number == 0) return;
-        form.pattern.type = static_cast<uint8_t>(*number);
-        break;
-      }
-    }
+  if (std::optional<uint8_t> type = ChooseType(form.kit, form.picker, form.pattern.type, AnyType)) {
+    form.pattern.type = *type;
     form.Redraw(FormField::Type);
-    return;
   }
-}
-
-enum class Ending { None, Enter, Esc };
-
-// Enter for the left button, Esc for the right one.
-Ending ButtonEnding(kit::Kit& kit) {
-  if (!kit.mouse.present) return Ending::None;
-  if (kit.mouse.TakePresses(kit::MouseButton::Right) > 0) return Ending::Esc;
-  if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) return Ending::Enter;
-  return Ending::None;
 }
 
 void EditKey(PatternForm& form) {
@@ -118,30 +68,26 @@ void EditKey(PatternForm& form) {
   kit.screen.SetCursorShape(kit::CursorShape::Normal);
   DrainMouseClicks(kit);
   uint8_t pending = form.pattern.hotKey;
-  Ending ending = Ending::None;
-  while (ending == Ending::None) {
-    kit.WaitForInput();
-    while (ending == Ending::None && kit.KeyPressed()) {
-      kit::Key key = kit.ReadKeyEvent();
-      if (key.Extended()) continue;
-      if (key.ch == kit::ch::Enter) ending = Ending::Enter;
-      else if (key.ch == kit::ch::Esc) ending = Ending::Esc;
-      else {
-        pending = kit::UpCase437(key.ch);
-        kit.screen.FastWrite(col, row, std::string(1, static_cast<char>(pending)), FieldAttr);
-      }
+  for (;;) {
+    kit::Key key = ReadKeyOrClick(kit);
+    if (key.Extended()) continue;
+    if (key.ch == kit::ch::Esc) break;
+    if (key.ch == kit::ch::Enter) {
+      form.pattern.hotKey = pending;
+      break;
     }
-    if (ending == Ending::None) ending = ButtonEnding(kit);
+    pending = kit::UpCase437(key.ch);
+    kit.screen.FastWrite(col, row, std::string(1, static_cast<char>(pending)), FieldAttr);
   }
-  if (ending == Ending::Enter) form.pattern.hotKey = pending;
   kit.screen.SetCursorShape(kit::CursorShape::Hidden);
   DrainMouseClicks(kit);
   form.Redraw(FormField::Key);
 }
 
+// Searched for and put into data as typed, blanks included.
 void EditData(PatternForm& form) {
   std::string text = form.pattern.data;
-  kit::FieldOptions options{.firstKeyReplaces = true, .visibleWidth = ShownData};
+  kit::FieldOptions options{.firstKeyReplaces = true, .visibleWidth = ShownData, .trim = false};
   if (kit::EditString(form.kit, form.Row(FormField::Data), form.ValueColumn(), "", MaxPatternData, text,
                       FieldColours, options))
     form.pattern.data = text;
@@ -169,59 +115,11 @@ void EditSecurity(PatternForm& form) {
   form.Redraw(FormField::Sec);
 }
 
+// The grid's flags editor on the form's row; a click only moves the cursor.
 void EditFlags(PatternForm& form) {
-  kit::Kit& kit = form.kit;
-  kit::Screen& screen = kit.screen;
   Unhighlight(form, FormField::Flags);
-  int col = form.ValueColumn(), row = form.Row(FormField::Flags);
-  std::string text = FlagsText(form.pattern.flags);
-  screen.FastWrite(col, row, text, FieldAttr);
-  screen.SetCursorShape(kit::CursorShape::Normal);
-  DrainMouseClicks(kit);
-
-  auto put = [&](int position, char ch) {
-    text[position - 1] = ch;
-    screen.FastWrite(col + position - 1, row, std::string(1, ch), FieldAttr);
-  };
-  int position = 1;
-  Ending ending = Ending::None;
-  while (ending == Ending::None) {
-    screen.SetCursorPosition(col + position - 1, row);
-    kit.WaitForInput();
-    while (ending == Ending::None && kit.KeyPressed()) {
-      kit::Key key = kit.ReadKeyEvent();
-      if (key.Extended()) {
-        if (key.scan == kit::scan::Right) position = NextFlagPosition(position);
-        else if (key.scan == kit::scan::Left) position = PreviousFlagPosition(position);
-      } else if (key.ch == kit::ch::Enter) {
-        ending = Ending::Enter;
-      } else if (key.ch == kit::ch::Esc) {
-        ending = Ending::Esc;
-      } else if (key.ch == kit::ch::Tab) {
-        position = NextFlagGroup(position);
-      } else if (key.ch == ' ' || key.ch == 'X' || key.ch == 'x' || key.ch == '-') {
-        char now = text[position - 1];
-        put(position, key.ch == ' ' ? (now == 'X' ? '-' : 'X') : (key.ch == '-' ? '-' : 'X'));
-        position = NextFlagPosition(position);
-      }
-      screen.SetCursorPosition(col + position - 1, row);
-    }
-    if (ending != Ending::None || !kit.mouse.present) continue;
-    kit::Mouse& mouse = kit.mouse;
-    if (mouse.TakePresses(kit::MouseButton::Right) > 0) {
-      ending = Ending::Esc;
-    } else if (mouse.TakePresses(kit::MouseButton::Left) > 0) {
-      int clickCol = mouse.PressColumn(kit::MouseButton::Left), clickRow = mouse.PressRow(kit::MouseButton::Left);
-      int clicked = clickCol - col + 1;
-      if (clickRow != row || clicked < 1 || clicked > FlagsTextLength)
-        ending = Ending::Enter;
-      else if (!IsFlagsGap(clicked))
-        position = clicked;
-    }
-  }
-  if (ending == Ending::Enter) form.pattern.flags = FlagsFromText(text);
-  screen.SetCursorShape(kit::CursorShape::Hidden);
-  DrainMouseClicks(kit);
+  EditFlagText(form.kit, form.ValueColumn(), form.Row(FormField::Flags), FieldAttr, form.pattern.flags,
+               FlagClick::MovesCursor);
   form.Redraw(FormField::Flags);
 }
 
@@ -250,27 +148,11 @@ int FieldOfLetter(uint8_t letter) {
 }  // namespace
 
 std::optional<long> SecurityFromText(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return 0;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  bool negative = text[0] == '-';
-  if (text[0] == '-' || text[0] == '+') text.remove_prefix(1);
-  int base = 10;
-  if (!text.empty() && text[0] == '$') {
-    base = 16;
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return std::nullopt;
-  long value = 0;
-  for (char c : text) {
-    int digit = c >= '0' && c <= '9' ? c - '0'
-                : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                : -1;
-    if (digit < 0) return std::nullopt;
-    value = value * base + digit;
-  }
-  return negative ? -value : value;
+  size_t last = text.find_last_not_of(' ');
+  if (last == std::string_view::npos) return 0;
+  TextNumber number = ReadNumber(text.substr(0, last + 1));
+  if (!number.whole) return std::nullopt;
+  return number.value;
 }
 
 void EditEntryPattern(kit::Kit& kit, kit::PullDownMenu& typePicker, EntryPattern& pattern, int x, int y,

@@ -282,6 +282,32 @@ TEST(EditData, EscRestoresTheText) {
   EXPECT_EQ(entry.data, "RUN.EXE");
 }
 
+TEST(EditData, BlanksAtEitherEndStayAsTheyAre) {
+  testing_support::TempBbs bbs;
+  dos::Drives drives = bbs.MakeDrives();
+  BoardList boards;
+  FileAreaList areas;
+  std::string home = drives.CurrentDirectory();
+  struct Case {
+    uint8_t type;
+    const char* data;
+    const char* keys;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {11, "Paging, please wait ", "<CR>", "Paging, please wait "},  // Enter alone changes nothing
+      {47, "  indented", "<CR>", "  indented"},
+      {11, "Old", "Wait: <CR>", "Wait: "},  // a blank typed last is kept
+  };
+  for (const Case& c : cases) {
+    Editors e;
+    MenuEntry entry = OfType(c.type, c.data);
+    ScriptKeys(e.console, c.keys);
+    EXPECT_TRUE(EditData(*e.kit, FlagsLine, entry, DataSources{boards, areas, drives, home})) << c.data;
+    EXPECT_EQ(entry.data, c.expected) << c.data;
+  }
+}
+
 TEST(EditData, TheBoardPickerComesFirstAndTheTextDecides) {
   testing_support::TempBbs bbs;
   dos::Drives drives = bbs.MakeDrives();

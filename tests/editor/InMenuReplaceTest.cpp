@@ -142,6 +142,22 @@ TEST(ReplaceData, EmptySearchFirstOccurrenceOnlyAnd80Characters) {
   EXPECT_EQ(cut.Data(2), std::string(78, 'B') + "YY");
 }
 
+TEST(ReplaceData, BlanksInTheTextsAreSearchedAndPutInAsTyped) {
+  // " /P" is the option, not the P of "MENU/P2"; the replacement ends in a blank.
+  Replace t({"MENU/P2", "MAIN /P"});
+  t.Keys(" /P<CR>-<CR>n");
+  t.Check([&] { EXPECT_EQ(t.app->grid.currentRow, 2); });  // only the entry with the blank
+  t.Keys("y");
+  t.Data();
+  EXPECT_EQ(t.Data(1), "MENU/P2");
+  EXPECT_EQ(t.Data(2), "MAIN-");
+  EXPECT_EQ(t.memory.search, " /P");
+  Replace end({"A B"});
+  end.Keys("A<CR>A <CR>ny");
+  end.Data();
+  EXPECT_EQ(end.Data(1), "A  B");
+}
+
 TEST(ReplaceData, EscAtAnEntryEndsThePassKeepingWhatWasDone) {
   Replace t({"X1", "X2", "X3"});
   t.Keys("X<CR>Y<CR>ny<ESC>");

@@ -214,3 +214,42 @@ TEST_F(GlobalCommandTest, ClearGivesClearedPatternsAndKeepsTheWildcard) {
 
 }  // namespace
 }  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// The pointer is hidden while the run screen is up and shows again after
+// it, whether the run went ahead or not.
+TEST(GlobalGo, ThePointerShowsAgainAfterTheRunScreen) {
+  struct Case {
+    const char* name;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"Esc at the start", "<CHECK><ESC>"},
+      {"a run and its summary", "<CHECK> <CHECK> "},
+      {"a right click at the start", "<CHECK><RCLICK 40 12>"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempBbs bbs;
+    testing_support::ScriptedConsole console;
+    console.mouse = true;
+    kit::Kit kit{console};
+    dos::Drives drives = bbs.MakeDrives();
+    kit::PullDownMenu picker;
+    BuildTypePicker(picker);
+    GlobalState state;
+    InitGlobalOperations(state, false);
+    state.replaceSearch.data = "NO SUCH DATA";
+    kit.mouse.Show();
+    ScriptKeys(console, c.keys, [&] { EXPECT_FALSE(kit.mouse.Shown()) << c.name; });
+    GlobalCommand(GlobalContext{kit, drives, picker, "C:\\RA\\MENUS", {}}, state,
+                  GlobalCommandRow{GlobalOperation::Replace, GlobalAction::Go});
+    console.DropTrailingReleases();
+    EXPECT_TRUE(console.Done()) << c.name;
+    EXPECT_TRUE(kit.mouse.Shown()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel

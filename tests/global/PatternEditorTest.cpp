@@ -49,6 +49,14 @@ TEST(EditEntryPattern, LettersGoStraightIntoTheirFieldAndEscKeepsIt) {
   EXPECT_EQ(e.t.Screen().Cells(), before.Cells());  // the form is gone
 }
 
+TEST(EditEntryPattern, TheDataKeepsItsBlanks) {
+  Editor e;
+  EXPECT_EQ(e.Edit(ClearedPattern(), "D /X <CR>").data, " /X ");
+  EntryPattern pattern = ClearedPattern();
+  pattern.data = "MAIN ";
+  EXPECT_EQ(e.Edit(pattern, "D<CR>").data, "MAIN ");  // Enter alone changes nothing
+}
+
 TEST(EditEntryPattern, SecurityIsAskedAgainUntilItIsANumberUpTo64000) {
   struct Case {
     const char* keys;
@@ -95,6 +103,18 @@ TEST(EditEntryPattern, TheFlagsFieldMovesOverTheGapsAndWraps) {
     if (keys.find("<U>") != std::string::npos) keys += "<ESC>";
     EXPECT_EQ(e.Edit(pattern, keys).flags.groups, c.expected) << c.keys;
   }
+}
+
+TEST(EditEntryPattern, AClickOnAFlagMovesTheCursorThereAndAnotherRowAccepts) {
+  // Column 36 is position 12 (B3), 33 a gap; the click itself sets nothing.
+  Editor e(true);
+  EntryPattern pattern = ClearedPattern();
+  pattern.flags.groups = {0x01, 0, 0, 0};
+  EntryPattern edited =
+      e.Edit(pattern, "F<CLICK 36 15><CLICK 33 15>x<CLICK 30 12><RCLICK 1 1>", [] {}, false);
+  EXPECT_EQ(edited.flags.groups, (std::array<uint8_t, 4>{0x01, 0x04, 0, 0}));
+  Editor right(true);
+  EXPECT_EQ(right.Edit(pattern, "F<R>x<RCLICK 36 15><RCLICK 1 1>", [] {}, false).flags, pattern.flags);
 }
 
 TEST(EditEntryPattern, TheTypeComesFromThePickerOrAsANumber) {
