@@ -39,17 +39,26 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
 
   // The new menu is read before anything is asked, so that a menu that is
   // not there asks nothing and one that cannot be read replaces nothing.
-  MenuDocument read = doc;
-  TextScreen text = app.textScreen;
-  if (int error = ReadMenu(app.drives, MenuFilePath(app, path), read, text)) {
+  MenuDocument read;
+  TextScreen text;
+  auto readNew = [&] {
+    read = doc;
+    text = app.textScreen;
+    int error = ReadMenu(app.drives, MenuFilePath(app, path), read, text);
+    if (error == 0) return true;
     // A named menu that is not there loads nothing, silently; anything
     // else the sysop should hear about.
     bool missing = error == dos::FileNotFound || error == dos::PathNotFound;
     if (!missing || name.empty())
       ShowMessage(app.kit, target + " could not be read (Error Code : " + std::to_string(error) + ")");
     return false;
-  }
-  if (!AskSaveMenu(app, doc.previousFileName, 15, 6)) return false;
+  };
+  if (!readNew()) return false;
+  SaveAnswer answer = AskToSaveMenu(app, doc.previousFileName, 15, 6);
+  if (answer == SaveAnswer::Cancelled) return false;
+  // The save may have written the very file being loaded: what comes in is
+  // what is on disk now, not what was read before the question.
+  if (answer == SaveAnswer::Saved && !readNew()) return false;
 
   read.fileName = target;
   read.previousFileName = doc.previousFileName;

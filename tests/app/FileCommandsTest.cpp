@@ -9,6 +9,7 @@
 #include "app/Lifecycle.h"
 #include "support/BbsApp.h"
 #include "support/ScreenChecks.h"
+#include "ui/Utilities.h"
 
 using namespace kestrel;
 namespace fs = std::filesystem;
@@ -189,6 +190,31 @@ TEST(LoadMenu, AZeroLengthMenuLoadsEmptyAndAMissingOneLoadsNothing) {
   EXPECT_EQ(t.A().document.entryCount, 0);
   EXPECT_FALSE(LoadMenu(t.A(), false, "NOSUCH"));
   EXPECT_EQ(t.A().document.fileName, "EMPTY.MNU");
+}
+
+TEST(LoadMenu, AMenuSavedByItsOwnQuestionComesInAsSaved) {
+  struct Case {
+    const char* why;
+    const char* fileName;  // of the changed menu
+    const char* load;
+    const char* keys;      // the save question and what follows it
+  };
+  const Case cases[] = {
+      {"the menu loaded again", "TOP.MNU", "top", "y"},
+      {"an unnamed menu saved over the one loaded", "NONAME.MNU", "info", "y\x19info\ry"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Started t;
+    t.A().document.fileName = c.fileName;
+    t.Change();
+    t.console.Type(c.keys);
+    ASSERT_TRUE(LoadMenu(t.A(), false, c.load));
+    EXPECT_EQ(t.PromptOf(UpperCase(c.load) + ".MNU"), "Changed : ");
+    // What the grid shows is what is on disk, and saved says so.
+    EXPECT_EQ(t.A().document.header.prompt, "Changed : ");
+    EXPECT_TRUE(t.A().document.saved);
+  }
 }
 
 TEST(CopyCommand, CopiesAMenuAndAsksBeforeReplacingAnother) {
