@@ -182,6 +182,40 @@ TEST(FileCommands, AFailedWriteIsShownAndTheMenuStaysUnsavedWithTheOldFileIntact
   }
 }
 
+// With its directory gone the command says so and ends: a listing of
+// another directory would let a menu be created, copied or renamed there.
+TEST(FileCommands, ADirectoryThatCannotBeEnteredEndsTheCommandWithItsError) {
+  struct Case {
+    const char* command;
+    std::function<void(App&)> run;
+    bool menus;  // the menu directory is gone, else the text directory
+  };
+  const Case cases[] = {
+      {"Load", LoadCommand, true},
+      {"Copy menu file", CopyMenuFileCommand, true},
+      {"Rename menu file", RenameMenuFileCommand, true},
+      {"Copy text file", CopyTextFileCommand, false},
+      {"Rename text file", RenameTextFileCommand, false},
+  };
+  auto files = [](const fs::path& root) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    testing_support::BbsApp t;
+    App& app = t.Create();
+    fs::rename(c.menus ? t.menus : t.text, t.home / "GONE");
+    StartUp(app);
+    const auto before = files(t.root);
+    t.console.Then([&] { EXPECT_TRUE(t.Shows("Error Code : 3")); }).Enter();
+    c.run(app);
+    EXPECT_EQ(files(t.root), before);
+  }
+}
+
 TEST(LoadMenu, AZeroLengthMenuLoadsEmptyAndAMissingOneLoadsNothing) {
   Started t;
   t.WriteBytes(t.menus / "EMPTY.MNU", std::string());
