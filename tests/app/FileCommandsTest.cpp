@@ -115,6 +115,24 @@ TEST(SaveCommand, WritesOnlyWhatIsUnsavedAndNamesAnUnnamedMenu) {
   EXPECT_FALSE(fs::exists(t.menus / "A*B.MNU"));
 }
 
+// The name offered for an unnamed menu is NONAME.MNU; a file of that name
+// is not the menu's own and is replaced only when the sysop says so.
+TEST(SaveCommand, AnUnnamedMenuAsksBeforeReplacingAFileCalledNoname) {
+  Started t;
+  const std::vector<uint8_t> earlier = t.Menu("INFO.MNU");
+  t.WriteBytes(t.menus / "NONAME.MNU", earlier);
+  t.A().document.fileName = "NONAME.MNU";
+  t.Change();
+  t.console.Enter().Then([&] { EXPECT_TRUE(t.Shows("File Exist.Overwrite ? (Y/N)")); }).Type("n").Esc();
+  SaveCommand(t.A());
+  EXPECT_EQ(t.Menu("NONAME.MNU"), earlier);
+  EXPECT_FALSE(t.A().document.saved);
+  t.console.Enter().Type("y");
+  SaveCommand(t.A());
+  EXPECT_EQ(t.PromptOf("NONAME.MNU"), "Changed : ");
+  EXPECT_TRUE(t.A().document.saved);
+}
+
 TEST(WriteToCommand, AlwaysWritesAsksBeforeReplacingAndShowsTheNewName) {
   Started t;
   t.console.Type("\x19" "copy1\r");
