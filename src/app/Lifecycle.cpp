@@ -111,6 +111,12 @@ void ShutDown(App& app) {
 
 int ExitHandler(App& app, int exitCode) {
   kit::Kit& kit = app.kit;
+  // A failure that ends Kestrel (a BBS file gone when Setup reads them
+  // again, say) keeps an unsaved menu as a hang-up does, beside its file.
+  if (exitCode > 0) {
+    std::string kept = RescueUnsavedMenu(app);
+    if (!kept.empty()) app.closingMessages.push_back(kept);
+  }
   while (!kit.windows.Empty()) kit.windows.EraseTop(kit.screen);
   kit.screen.SetWindow(kit::WholeScreen);
   SetTextColours(app.kit, 15, 0);
