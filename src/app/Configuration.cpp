@@ -6,6 +6,7 @@
 #include "config/ReadBbsConfiguration.h"
 #include "config/SettingsFile.h"
 #include "config/SetupDialog.h"
+#include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 
 namespace kestrel {
@@ -74,7 +75,12 @@ void WriteSettings(App& app) { Check(WriteSettingsFile(app.drives, SettingsPath(
 
 void RunSetupDialog(App& app, bool firstTime) {
   bool completed = EditSettings(app.kit, app.settings);
-  if (completed) WriteSettings(app);
+  if (completed && firstTime) WriteSettings(app);
+  // From the menu bar a menu may be unsaved: a settings file that cannot be
+  // written is shown, and the read below brings back what it holds.
+  if (completed && !firstTime) {
+    if (int error = WriteSettingsFile(app.drives, SettingsPath(app), app.settings)) ShowErrorCode(app.kit, error);
+  }
   if (firstTime && !completed) {
     app.kit.screen.SetCursorPosition(1, 25);
     throw Termination{0};

@@ -19,7 +19,9 @@ void ReadConfiguration(App& app);
 void LoadBbsConfiguration(App& app);
 // Writes the settings into the home directory; a failure ends Kestrel.
 void WriteSettings(App& app);
-// The Setup dialog; in first-time mode Esc ends Kestrel.
+// The Setup dialog; in first-time mode Esc ends Kestrel, and so does a
+// settings file that cannot be written. From the menu bar that failure is
+// shown and Kestrel goes on with the settings the file holds.
 void RunSetupDialog(App& app, bool firstTime);
 
 }  // namespace kestrel

@@ -16,14 +16,27 @@
 
 namespace kestrel {
 
+namespace {
+
+// The directory a command lists and works in. A failure is shown and ends
+// the command: a listing of wherever the current directory was left would
+// create, copy and rename files there.
+bool EnterDirectory(App& app, const std::string& directory) {
+  int error = ChangeDirectory(app.drives, directory);
+  if (error) ShowErrorCode(app.kit, error);
+  return error == 0;
+}
+
+}  // namespace
+
 bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   MenuDocument& doc = app.document;
   doc.previousFileName = doc.fileName;
-  ChangeDirectory(app.drives, app.bbs.menuPath);
 
   std::string target;  // the name the menu will have
   std::string path;    // the file to read
   if (name.empty()) {
+    if (!EnterDirectory(app, app.bbs.menuPath)) return false;
     std::optional<FileSelection> chosen =
         FileSelector(app.kit, app.drives, "*.MNU", true, EncodeHeader(doc.header));
     if (!chosen) return false;
@@ -33,23 +46,35 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
     target = chosen->name + ".MNU";
     if (!dos::SameFile(app.drives, MenuFilePath(app, target), MenuFilePath(app, path))) target = path;
   } else {
+    // The menu directory is made current as before; the named menu's path
+    // does not depend on it, so a failure needs no word here.
+    ChangeDirectory(app.drives, app.bbs.menuPath);
     target = UpperCase(ForceExtension(name, "MNU"));
     path = target;
   }
 
   // The new menu is read before anything is asked, so that a menu that is
   // not there asks nothing and one that cannot be read replaces nothing.
-  MenuDocument read = doc;
-  TextScreen text = app.textScreen;
-  if (int error = ReadMenu(app.drives, MenuFilePath(app, path), read, text)) {
+  MenuDocument read;
+  TextScreen text;
+  auto readNew = [&] {
+    read = doc;
+    text = app.textScreen;
+    int error = ReadMenu(app.drives, MenuFilePath(app, path), read, text);
+    if (error == 0) return true;
     // A named menu that is not there loads nothing, silently; anything
     // else the sysop should hear about.
     bool missing = error == dos::FileNotFound || error == dos::PathNotFound;
     if (!missing || name.empty())
       ShowMessage(app.kit, target + " could not be read (Error Code : " + std::to_string(error) + ")");
     return false;
-  }
-  if (!AskSaveMenu(app, doc.previousFileName, 15, 6)) return false;
+  };
+  if (!readNew()) return false;
+  SaveAnswer answer = AskToSaveMenu(app, doc.previousFileName, 15, 6);
+  if (answer == SaveAnswer::Cancelled) return false;
+  // The save may have written the very file being loaded: what comes in is
+  // what is on disk now, not what was read before the question.
+  if (answer == SaveAnswer::Saved && !readNew()) return false;
 
   read.fileName = target;
   read.previousFileName = doc.previousFileName;
@@ -144,7 +169,7 @@ const std::string& DirectoryOf(const App& app, FileKind kind) {
 }
 
 std::optional<FileSelection> ChooseSource(App& app, FileKind kind, const char* wildcard) {
-  ChangeDirectory(app.drives, DirectoryOf(app, kind));
+  if (!EnterDirectory(app, DirectoryOf(app, kind))) return std::nullopt;
   return FileSelector(app.kit, app.drives, wildcard, kind == FileKind::Menu, EncodeHeader(app.document.header));
 }
 

@@ -33,6 +33,13 @@ bool QuitTest(App& app, CommandCode code) {
   return AskToSaveMenu(app, app.document.previousFileName, 7, 15) != SaveAnswer::Cancelled;
 }
 
+// An unsaved menu into its rescue file, and where it went among the last
+// words.
+void KeepUnsavedMenu(App& app) {
+  std::string kept = RescueUnsavedMenu(app);
+  if (!kept.empty()) app.closingMessages.push_back(kept);
+}
+
 }  // namespace
 
 void StartUp(App& app) {
@@ -111,6 +118,9 @@ void ShutDown(App& app) {
 
 int ExitHandler(App& app, int exitCode) {
   kit::Kit& kit = app.kit;
+  // A failure that ends Kestrel (a BBS file gone when Setup reads them
+  // again, say) keeps an unsaved menu as a hang-up does, beside its file.
+  if (exitCode > 0) KeepUnsavedMenu(app);
   while (!kit.windows.Empty()) kit.windows.EraseTop(kit.screen);
   kit.screen.SetWindow(kit::WholeScreen);
   SetTextColours(app.kit, 15, 0);
@@ -143,8 +153,7 @@ int RunKestrel(App& app) {
   } catch (const kit::HangUp& end) {
     // No one is there to answer a question: what is unsaved is kept as it
     // is, and Kestrel ends by the signal, without its closing screen.
-    std::string kept = RescueUnsavedMenu(app);
-    if (!kept.empty()) app.closingMessages.push_back(kept);
+    KeepUnsavedMenu(app);
     app.endingSignal = end.signal;
     return 128 + end.signal;
   }

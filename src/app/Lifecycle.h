@@ -12,7 +12,8 @@ void MainLoop(App& app);
 // The orderly end after Quit; throws Termination{0}.
 [[noreturn]] void ShutDown(App& app);
 // The one exit point: the closing screen, "Error Code : " for a failure,
-// the messages written just before the end; gives the exit status.
+// the messages written just before the end; gives the exit status. A
+// failure keeps an unsaved menu in its rescue file first.
 int ExitHandler(App& app, int exitCode);
 // StartUp and MainLoop with every termination carried to ExitHandler. A
 // hang-up instead keeps the unsaved menu in a rescue file, sets

@@ -23,7 +23,10 @@ std::optional<std::string> AskMenuName(App& app, int x, int y, std::string_view 
     }
     std::string name = ForceExtension(typed, "MNU");
     std::string path = MenuFilePath(app, name);
-    bool ownFile = dos::SameFile(app.drives, path, MenuFilePath(app, app.document.fileName));
+    // An unnamed menu has no file of its own: a NONAME.MNU on disk holds
+    // something else.
+    bool ownFile = !Contains(app.document.fileName, "NONAME") &&
+                   dos::SameFile(app.drives, path, MenuFilePath(app, app.document.fileName));
     if (!ownFile && dos::FileExists(app.drives, path) &&
         !IsYes(AskChoice(app.kit, x + 5, y + 2, "File Exist.Overwrite ? (Y/N)", YesNoEsc)))
       continue;

@@ -1,4 +1,5 @@
-// An unsaved menu that a hang-up or a request to end would lose is written
+// An unsaved menu that a hang-up, a request to end or a failure that ends
+// Kestrel would lose is written
 // to a rescue file, NAME.MNU.rescue beside the menu (in the home directory
 // for an unnamed menu, or when the menu's own directory takes no file), and
 // the next start offers it back. A rescue file is a whole menu file, so a

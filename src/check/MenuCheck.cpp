@@ -42,9 +42,13 @@ int CheckMenus(dos::Drives& drives, const CheckSetup& setup, std::string_view pa
   const int firstError = web.Menu(first).error;
   const std::string firstProblem = firstError == dos::FileNotFound ? "does not exist" : ErrorText(firstError);
 
+  // A directory in the pattern goes in front of each name found, so that
+  // the menu checked is the one found there.
+  const size_t cut = pattern.find_last_of("\\:");
+  const std::string directory(cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1));
   std::set<std::string> checked;  // a host may hold one name in two spellings
   for (const dos::DirEntry& file : files) {
-    const WebMenu& menu = web.Menu(UpperCase(file.name));
+    const WebMenu& menu = web.Menu(UpperCase(directory + file.name));
     if (!checked.insert(menu.file).second) continue;
     if (menu.error) {
       findings.push_back(Finding{menu.file, 0, ErrorText(menu.error)});

@@ -16,7 +16,7 @@ class Drives;
 namespace kestrel {
 
 // Checks the menus in the menu directory that match the pattern ("*.MNU"
-// for all): links to menus that do not exist, missing display files,
+// for all; "SUB\*.MNU" for those of a sub-directory, named with it): links to menus that do not exist, missing display files,
 // boards and file areas the BBS does not define, directories that are not
 // there, hot keys that clash or that the text shows but no entry has,
 // entries with a key but no text, menus that no menu reaches from the

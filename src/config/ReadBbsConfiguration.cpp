@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dos/Drives.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
 
@@ -10,6 +11,15 @@ namespace kestrel {
 namespace {
 
 constexpr size_t MaxLimitsLines = 50;
+
+// A directory that does not start at a drive's root ("MENUS", "\MENUS",
+// "C:MENUS", "C:" or none at all) is taken from here, the BBS's own
+// directory, once: kept relative it would mean another directory each
+// time a command had made another one current.
+std::string FromHere(const dos::Drives& drives, const std::string& path) {
+  bool fromRoot = path.size() >= 3 && path[1] == ':' && path[2] == '\\';
+  return fromRoot ? path : drives.Absolute(path);
+}
 
 bool IsMissing(int error) { return error == dos::FileNotFound || error == dos::PathNotFound; }
 
@@ -60,8 +70,10 @@ BbsReadOutcome ReadBbsConfiguration(dos::Drives& drives, BbsConfiguration& confi
   std::vector<uint8_t> block;
   if (ReadBlock(drives, "CONFIG.RA", "CONFIG", ConfigBlockSize, block, outcome)) return outcome;
   configuration.setup = ParseConfig(block);
-  if (!configuration.setup.menuPath.empty()) drives.AutoMapFor(configuration.setup.menuPath);
-  if (!configuration.setup.textPath.empty()) drives.AutoMapFor(configuration.setup.textPath);
+  for (std::string* path : {&configuration.setup.menuPath, &configuration.setup.textPath}) {
+    if (!path->empty()) drives.AutoMapFor(*path);
+    *path = FromHere(drives, *path);
+  }
 
   if (ReadBlock(drives, "MESSAGES.RA", "MESSAGES.RA", MessagesBlockSize, block, outcome)) return outcome;
   configuration.boards = ParseMessages(block);

@@ -31,7 +31,8 @@ struct BbsReadOutcome {
 // Reads CONFIG.RA, MESSAGES.RA, FILES.RA and LIMITS.CTL, in that order, from
 // the current directory into a configuration built from scratch; it stops
 // at the first file that fails. A drive that the two paths of CONFIG.RA
-// name without a mapping is mapped on the way.
+// name without a mapping is mapped on the way, and a path not given from a
+// drive's root is taken from the current directory, so both come back whole.
 BbsReadOutcome ReadBbsConfiguration(dos::Drives& drives, BbsConfiguration& configuration);
 
 // NAME + " file could not be found.Please read documentation."

@@ -9,6 +9,7 @@
 #include "app/Lifecycle.h"
 #include "support/BbsApp.h"
 #include "support/ScreenChecks.h"
+#include "ui/Utilities.h"
 
 using namespace kestrel;
 namespace fs = std::filesystem;
@@ -114,6 +115,24 @@ TEST(SaveCommand, WritesOnlyWhatIsUnsavedAndNamesAnUnnamedMenu) {
   EXPECT_FALSE(fs::exists(t.menus / "A*B.MNU"));
 }
 
+// The name offered for an unnamed menu is NONAME.MNU; a file of that name
+// is not the menu's own and is replaced only when the sysop says so.
+TEST(SaveCommand, AnUnnamedMenuAsksBeforeReplacingAFileCalledNoname) {
+  Started t;
+  const std::vector<uint8_t> earlier = t.Menu("INFO.MNU");
+  t.WriteBytes(t.menus / "NONAME.MNU", earlier);
+  t.A().document.fileName = "NONAME.MNU";
+  t.Change();
+  t.console.Enter().Then([&] { EXPECT_TRUE(t.Shows("File Exist.Overwrite ? (Y/N)")); }).Type("n").Esc();
+  SaveCommand(t.A());
+  EXPECT_EQ(t.Menu("NONAME.MNU"), earlier);
+  EXPECT_FALSE(t.A().document.saved);
+  t.console.Enter().Type("y");
+  SaveCommand(t.A());
+  EXPECT_EQ(t.PromptOf("NONAME.MNU"), "Changed : ");
+  EXPECT_TRUE(t.A().document.saved);
+}
+
 TEST(WriteToCommand, AlwaysWritesAsksBeforeReplacingAndShowsTheNewName) {
   Started t;
   t.console.Type("\x19" "copy1\r");
@@ -181,6 +200,40 @@ TEST(FileCommands, AFailedWriteIsShownAndTheMenuStaysUnsavedWithTheOldFileIntact
   }
 }
 
+// With its directory gone the command says so and ends: a listing of
+// another directory would let a menu be created, copied or renamed there.
+TEST(FileCommands, ADirectoryThatCannotBeEnteredEndsTheCommandWithItsError) {
+  struct Case {
+    const char* command;
+    std::function<void(App&)> run;
+    bool menus;  // the menu directory is gone, else the text directory
+  };
+  const Case cases[] = {
+      {"Load", LoadCommand, true},
+      {"Copy menu file", CopyMenuFileCommand, true},
+      {"Rename menu file", RenameMenuFileCommand, true},
+      {"Copy text file", CopyTextFileCommand, false},
+      {"Rename text file", RenameTextFileCommand, false},
+  };
+  auto files = [](const fs::path& root) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    testing_support::BbsApp t;
+    App& app = t.Create();
+    fs::rename(c.menus ? t.menus : t.text, t.home / "GONE");
+    StartUp(app);
+    const auto before = files(t.root);
+    t.console.Then([&] { EXPECT_TRUE(t.Shows("Error Code : 3")); }).Enter();
+    c.run(app);
+    EXPECT_EQ(files(t.root), before);
+  }
+}
+
 TEST(LoadMenu, AZeroLengthMenuLoadsEmptyAndAMissingOneLoadsNothing) {
   Started t;
   t.WriteBytes(t.menus / "EMPTY.MNU", std::string());
@@ -189,6 +242,31 @@ TEST(LoadMenu, AZeroLengthMenuLoadsEmptyAndAMissingOneLoadsNothing) {
   EXPECT_EQ(t.A().document.entryCount, 0);
   EXPECT_FALSE(LoadMenu(t.A(), false, "NOSUCH"));
   EXPECT_EQ(t.A().document.fileName, "EMPTY.MNU");
+}
+
+TEST(LoadMenu, AMenuSavedByItsOwnQuestionComesInAsSaved) {
+  struct Case {
+    const char* why;
+    const char* fileName;  // of the changed menu
+    const char* load;
+    const char* keys;      // the save question and what follows it
+  };
+  const Case cases[] = {
+      {"the menu loaded again", "TOP.MNU", "top", "y"},
+      {"an unnamed menu saved over the one loaded", "NONAME.MNU", "info", "y\x19info\ry"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Started t;
+    t.A().document.fileName = c.fileName;
+    t.Change();
+    t.console.Type(c.keys);
+    ASSERT_TRUE(LoadMenu(t.A(), false, c.load));
+    EXPECT_EQ(t.PromptOf(UpperCase(c.load) + ".MNU"), "Changed : ");
+    // What the grid shows is what is on disk, and saved says so.
+    EXPECT_EQ(t.A().document.header.prompt, "Changed : ");
+    EXPECT_TRUE(t.A().document.saved);
+  }
 }
 
 TEST(CopyCommand, CopiesAMenuAndAsksBeforeReplacingAnother) {

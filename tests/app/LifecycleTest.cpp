@@ -3,10 +3,14 @@
 #include <filesystem>
 
 #include "app/App.h"
+#include "app/CurrentMenu.h"
 #include "app/FileCommands.h"
+#include "app/Lifecycle.h"
+#include "config/BbsFileLayout.h"
 #include "menu/MenuRecord.h"
 #include "support/BbsApp.h"
 #include "support/ScreenChecks.h"
+#include "ui/Utilities.h"
 
 using namespace kestrel;
 using testing_support::BbsApp;
@@ -37,6 +41,28 @@ TEST(StartUp, LoadsTheFirstMenuOfTheSettings) {
   EXPECT_EQ(t.Run(), 0);
   EXPECT_FALSE(ScreenHas(t, "Error Code"));
   EXPECT_EQ(t.drives.CurrentDirectory(), t.app->state.homeDirectory);  // back home at the end
+}
+
+// Directories given from the home directory, as a sysop may set them.
+TEST(StartUp, RelativeBbsDirectoriesHoldTheMenusAndTheSaves) {
+  BbsApp t;
+  std::vector<uint8_t> config = t.ReadBytes(t.home / "CONFIG.RA");
+  PutShortString(config, bbsfile::MenuPathStored, "MENUS");
+  PutShortString(config, bbsfile::TextPathStored, "TEXT\\");
+  t.WriteBytes(t.home / "CONFIG.RA", config);
+  App& app = t.Create();
+  StartUp(app);
+  EXPECT_EQ(app.document.fileName, "TOP.MNU");
+  EXPECT_GT(app.document.entryCount, 0);
+  // The text directory current, as a text command leaves it: a save still
+  // goes into the menu directory.
+  ASSERT_EQ(ChangeDirectory(app.drives, app.bbs.textPath), 0);
+  app.document.header.prompt = "Changed : ";
+  ASSERT_TRUE(SaveMenuUnder(app, app.document.fileName));
+  std::vector<uint8_t> saved = t.ReadBytes(t.menus / "TOP.MNU");
+  ASSERT_GE(saved.size(), static_cast<size_t>(RecordSize));
+  EXPECT_EQ(HeaderOf(saved).prompt, "Changed : ");
+  EXPECT_FALSE(fs::exists(t.text / "TOP.MNU"));
 }
 
 TEST(StartUp, ACommandLineMenuGetsTheMenuExtension) {

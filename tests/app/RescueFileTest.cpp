@@ -80,6 +80,21 @@ TEST(Rescue, AHangUpKeepsTheUnsavedMenuBesideItAndEndsByTheSignal) {
   }
 }
 
+// A failure that ends Kestrel with a menu unsaved: here a BBS file gone
+// when Setup, left with Esc, reads them again.
+TEST(Rescue, AFailureThatEndsKestrelKeepsTheUnsavedMenuToo) {
+  BbsApp t;
+  const Bytes before = t.ReadBytes(t.menus / "TOP.MNU");
+  testing_support::ScriptKeys(t.console, "<ESC>pl<^Y>Charlie : <CR><ESC><ESC><E><CR><CHECK><ESC>",
+                              [&] { fs::remove(t.home / "FILES.RA"); });
+  EXPECT_EQ(t.Run(), 1);
+  EXPECT_EQ(t.ReadBytes(t.menus / "TOP.MNU"), before);
+  EXPECT_EQ(HeaderOf(t.ReadBytes(t.menus / "TOP.MNU.rescue")).prompt, "Charlie : ");
+  ASSERT_EQ(t.app->closingMessages.size(), 2u);  // the missing file, then where the menu went
+  EXPECT_NE(t.app->closingMessages[1].find((t.menus / "TOP.MNU.rescue").string()), std::string::npos);
+  EXPECT_TRUE(ScreenHas(t, "TOP.MNU.rescue"));
+}
+
 TEST(Rescue, AnotherRescueFileIsNotWrittenOver) {
   BbsApp t;
   const Bytes older = MenuWithPrompt("Older : ");

@@ -1,6 +1,7 @@
 // The menu checker and the menu tree over a copy of the demo BBS.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,17 @@ TEST_F(MenuWebTest, APatternChecksSomeMenusOverTheWholeWeb) {
   EXPECT_EQ(CheckMenus(drives, setup, "NOSUCH.MNU", findings), 2);
   setup.bbs.setup.menuPath = "C:\\RA\\GONE";
   EXPECT_EQ(CheckMenus(drives, setup, "*.MNU", findings), 3);
+}
+
+// A menu found in a sub-directory of the pattern is the one checked, under
+// its name with that directory.
+TEST_F(MenuWebTest, APatternWithADirectoryChecksTheMenusThere) {
+  std::filesystem::create_directory(bbs.menus / "SUB");
+  WriteMenu("SUB/A.MNU", {Command(Goto, "x", "NOSUCH", 'N')});
+  EXPECT_EQ(Check("SUB\\*.MNU"), (std::vector<std::string>{
+                                      "SUB\\A.MNU:0: no menu leads here from the first menu TOP.MNU",
+                                      "SUB\\A.MNU:1: Goto New Menu: NOSUCH.MNU does not exist",
+                                  }));
 }
 
 TEST_F(MenuWebTest, WithoutTheFirstMenuNoMenuIsReached) {

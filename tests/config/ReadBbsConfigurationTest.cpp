@@ -140,6 +140,26 @@ TEST_F(ReadBbsConfigurationTest, UnmappedDriveOfTheMenuPathIsMappedToTheBbsRoot)
   EXPECT_EQ(drives.ChangeDirectory(unmapped.bbs.menuPath), 0);
 }
 
+// A directory given from the BBS's own one is kept whole, so that it means
+// the same after a command has made another directory current.
+TEST_F(ReadBbsConfigurationTest, DirectoriesNotFromARootAreTakenFromTheHomeDirectory) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"MENUS", "C:\\RA\\MENUS"},  {"\\RA\\MENUS", "C:\\RA\\MENUS"}, {"C:MENUS", "C:\\RA\\MENUS"},
+      {"C:", "C:\\RA"},             {"", "C:\\RA"},                    {"C:\\RA\\MENUS", "C:\\RA\\MENUS"},
+      {"D:\\ELSE", "D:\\ELSE"},
+  };
+  std::vector<uint8_t> config = demo.bbs.ReadBytes(demo.bbs.home / "CONFIG.RA");
+  for (const auto& [stored, expected] : cases) {
+    SCOPED_TRACE(stored);
+    PutShortString(config, bbsfile::MenuPathStored, stored);
+    PutShortString(config, bbsfile::TextPathStored, stored);
+    demo.bbs.WriteBytes(demo.bbs.home / "CONFIG.RA", config);
+    ASSERT_EQ(ExitCodeOfRead(), -1);
+    EXPECT_EQ(app.bbs.menuPath, expected);
+    EXPECT_EQ(app.bbs.textPath, expected);
+  }
+}
+
 TEST_F(ReadBbsConfigurationTest, EveryReadRebuildsTheTables) {
   LoadBbsConfiguration(app);
   const int boards = app.boards.count;

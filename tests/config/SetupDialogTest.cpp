@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "app/Dispatch.h"
 #include "app/MenuBar.h"
@@ -75,6 +78,26 @@ TEST(SetupDialog, EscLeavesEverythingAsTheFileHasIt) {
   EXPECT_EQ(t.app.settings.firstMenu, stored.firstMenu);
   EXPECT_EQ(t.app.settings.manualMode, stored.manualMode);
   EXPECT_EQ(t.app.settings.manualFlag, stored.manualFlag);
+}
+
+// Opened from the menu bar, with a menu perhaps unsaved: a full disk is
+// shown and Kestrel goes on with what the file holds.
+TEST(SetupDialog, ASettingsFileThatCannotBeWrittenIsShownAndKestrelGoesOn) {
+  SetupFixture t;
+  auto before = t.bbs.ReadBytes(t.bbs.home / "KESTREL.CTL");
+  ProgramSettings stored = t.app.settings;
+  ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit{100, RLIM_INFINITY};  // less than the record
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  t.console.Type("JOE\r\r\r\r\r\r").Then([&] {
+    EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "Error Code : 101"));
+  });
+  t.console.Enter();
+  EXPECT_NO_THROW(RunSetupDialog(t.app, false));
+  limit.rlim_cur = RLIM_INFINITY;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_EQ(t.bbs.ReadBytes(t.bbs.home / "KESTREL.CTL"), before);
+  EXPECT_EQ(t.app.settings.asciiEditor, stored.asciiEditor);
 }
 
 TEST(SetupDialog, YesNoFieldsTakeOnlyYAndN) {
