@@ -173,6 +173,13 @@ std::optional<FileSelection> ChooseSource(App& app, FileKind kind, const char* w
   return FileSelector(app.kit, app.drives, wildcard, kind == FileKind::Menu, EncodeHeader(app.document.header));
 }
 
+// The name window stays open under the questions that follow it; closing
+// it shows the mouse pointer again, which the window hid.
+void CloseNameWindow(App& app) {
+  app.kit.EraseTopWindow();
+  ShowMouse(app.kit);
+}
+
 // The name typed for the new file; nothing after Esc. A wildcard in it is
 // refused and the name asked again. The window stays open for the caller.
 std::optional<std::string> AskTargetName(App& app, FileKind kind, int row, std::string_view title,
@@ -182,7 +189,7 @@ std::optional<std::string> AskTargetName(App& app, FileKind kind, int row, std::
     std::string typed = InputLine(app.kit, false, 15, row, 25, title, text, FileNameInput);
     if (IsCancelled(typed)) return std::nullopt;
     if (IsPlainName(typed)) return kind == FileKind::Menu ? ForceExtension(typed, "MNU") : typed;
-    app.kit.EraseTopWindow();
+    CloseNameWindow(app);
     ShowMessage(app.kit, "A file name cannot hold * or ?");
     text = typed;
   }
@@ -204,21 +211,21 @@ void CopyFileCommand(App& app, FileKind kind) {
     std::optional<std::string> target = AskTargetName(app, kind, place.nameRow, " Copy File Name ", "");
     if (!target) break;
     if (dos::SameFile(app.drives, source->path, *target)) {
-      app.kit.EraseTopWindow();
+      CloseNameWindow(app);
       ShowMessage(app.kit, "A file cannot be copied onto itself");
       continue;
     }
     if (dos::FileExists(app.drives, *target) &&
         !IsYes(AskChoice(app.kit, 20, place.nameRow + 2, "File Exist.Overwrite ? (Y/N)", YesNoEsc))) {
-      app.kit.EraseTopWindow();
+      CloseNameWindow(app);
       continue;
     }
     int error = CopyBytes(app, source->path, *target);
-    app.kit.EraseTopWindow();
+    CloseNameWindow(app);
     if (error) ShowErrorCode(app.kit, error);
     return;
   }
-  app.kit.EraseTopWindow();
+  CloseNameWindow(app);
 }
 
 void RenameFileCommand(App& app, FileKind kind) {
@@ -228,7 +235,7 @@ void RenameFileCommand(App& app, FileKind kind) {
   std::string shown = kind == FileKind::Menu ? source->name + ".MNU" : source->name;
   std::optional<std::string> target = AskTargetName(app, kind, place.nameRow, " New File Name ", shown);
   int error = target ? dos::RenameFile(app.drives, source->path, *target) : 0;
-  app.kit.EraseTopWindow();
+  CloseNameWindow(app);
   if (error == dos::AccessDenied && dos::FileExists(app.drives, *target))
     ShowMessage(app.kit, "A file of that name exists already");
   else if (error)

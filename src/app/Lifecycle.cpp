@@ -59,6 +59,7 @@ void StartUp(App& app) {
 
   app.helpImages = LoadHelpImages();
   ShowHelpScreen(app.kit, app.helpImages, TitleScreen);
+  ShowMouse(app.kit);  // the picture hid the pointer; the end of start-up shows it
   SetCursorLines(app.kit, 32, 0);
 
   ClearTextLines(app.textScreen);

@@ -5,6 +5,7 @@
 namespace kit {
 
 void Mouse::Apply(const MouseReport& report) {
+  located_ = true;
   SetPosition(report.col, report.row);
   int b = static_cast<int>(report.button);
   uint8_t bit = static_cast<uint8_t>(1u << b);

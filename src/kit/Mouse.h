@@ -56,6 +56,9 @@ class Mouse {
   void Show();
   void Hide();
   bool Shown() const { return present && shownCount_ > 0; }
+  // Whether the terminal has told where the mouse is: until then a pointer
+  // drawn anywhere would be a guess.
+  bool Located() const { return located_; }
 
   // Pointer look: keepChar keeps the character under the pointer and shows it
   // in attr; otherwise the cell shows ch in attr.
@@ -75,6 +78,7 @@ class Mouse {
   std::array<Spot, 3> releaseAt_{};
   Rect confine_ = WholeScreen;
   int shownCount_ = 0;
+  bool located_ = false;
   bool keepChar_ = true;
   uint8_t pointerCh_ = ' ';
   uint8_t pointerAttr_ = 0x2F;

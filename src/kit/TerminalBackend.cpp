@@ -497,7 +497,7 @@ void TerminalBackend::LeaveScreen() {
 void TerminalBackend::Present(const Screen& screen, const Mouse& mouse) {
   if (suspended_ || closed_) return;
   lastCells_ = screen.Cells();
-  if (mouse.Shown()) {
+  if (mouse.Shown() && mouse.Located()) {
     int i = (mouse.Row() - 1) * ScreenColumns + (mouse.Column() - 1);
     lastCells_[i] = mouse.PointerCell(lastCells_[i]);
   }

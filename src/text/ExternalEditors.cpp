@@ -19,7 +19,11 @@ std::string NoEditorText(EditorKind kind) {
 
 void RunRelatedEditor(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& settings, std::string_view textPath,
                       EditorKind kind, std::string_view fileName) {
-  ChangeDirectory(drives, textPath);
+  // The editor may create the file: never anywhere but in the text directory.
+  if (int error = ChangeDirectory(drives, textPath)) {
+    ShowErrorCode(kit, error);
+    return;
+  }
   std::string editor = EditorOrReport(kit, settings, kind);
   if (!editor.empty()) RunEditorCommandLine(kit, drives, EditorLine(drives, editor, fileName));
 }

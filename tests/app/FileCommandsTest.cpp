@@ -287,6 +287,26 @@ TEST(CopyCommand, CopiesAMenuAndAsksBeforeReplacingAnother) {
   EXPECT_EQ(t.A().document.fileName, "TOP.MNU");  // the menu in memory is untouched
 }
 
+// The name windows hide the pointer while they are open; it shows again
+// once the command is over, whichever way it ended.
+TEST(CopyCommand, ThePointerShowsAgainAfterTheCommand) {
+  struct Case {
+    const char* keys;
+  } cases[] = {{"top\rnew\r"}, {"top\r\x1b"}, {"top\rtop\r"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testing_support::BbsApp t;
+    t.console.mouse = true;
+    App& a = t.Create();
+    StartUp(a);
+    EXPECT_TRUE(a.kit.mouse.Shown());  // also after the title picture
+    t.console.Type(c.keys);
+    if (std::string(c.keys) == "top\rtop\r") t.console.Enter().Then([] {}).Esc();  // the refusal, then Esc
+    CopyMenuFileCommand(a);
+    EXPECT_TRUE(a.kit.mouse.Shown());
+  }
+}
+
 TEST(CopyCommand, NeverDestroysItsSourceAndRefusesAReadOnlyTarget) {
   Started t;
   std::vector<uint8_t> top = t.Menu("TOP.MNU");

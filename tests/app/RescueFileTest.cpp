@@ -92,7 +92,11 @@ TEST(Rescue, AFailureThatEndsKestrelKeepsTheUnsavedMenuToo) {
   EXPECT_EQ(HeaderOf(t.ReadBytes(t.menus / "TOP.MNU.rescue")).prompt, "Charlie : ");
   ASSERT_EQ(t.app->closingMessages.size(), 2u);  // the missing file, then where the menu went
   EXPECT_NE(t.app->closingMessages[1].find((t.menus / "TOP.MNU.rescue").string()), std::string::npos);
-  EXPECT_TRUE(ScreenHas(t, "TOP.MNU.rescue"));
+  // The message may wrap at column 80 (the path of a temporary BBS is
+  // long): the rows read as one text.
+  std::string rows;
+  for (int row = 1; row <= kit::ScreenRows; ++row) rows += t.kit->screen.RowText(row);
+  EXPECT_NE(rows.find("TOP.MNU.rescue"), std::string::npos);
 }
 
 TEST(Rescue, AnotherRescueFileIsNotWrittenOver) {

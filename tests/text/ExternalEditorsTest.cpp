@@ -130,6 +130,16 @@ TEST(RunEditor, TheConfirmedLineRunsInTheTextDirectory) {
   }
 }
 
+// The editor may create its file: it never runs outside the text directory.
+TEST(RunEditor, ATextDirectoryThatCannotBeEnteredRunsNothing) {
+  DemoApp t;
+  ArgumentRecorder recorder(t.bbs.root);
+  t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "Error Code : 3")); }).Enter();
+  RunRelatedAsciiEditor(t.kit, t.drives, Editors("RECORD-ARGS", "RECORD-ARGS"), "C:\\RA\\NO\\SUCH",
+                        MenuWithRelatedText("WELCOME"));
+  EXPECT_FALSE(recorder.Ran());
+}
+
 TEST(RunEditor, EscRunsNothingAndTheScreenComesBack) {
   DemoApp t;
   ArgumentRecorder recorder(t.bbs.root);
