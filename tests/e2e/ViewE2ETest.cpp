@@ -93,6 +93,33 @@ TEST(ViewE2E, SimulateTextShowsARealAnsiFile) {
   Quit(tmux);
 }
 
+// File, View text: the file chosen in the selector, drawn as the DOS
+// console drew it, until a key.
+TEST(ViewE2E, ViewTextShowsAFileChosenInTheSelector) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  fs::copy_file(fs::path(KESTREL_REALDATA) / "ansi" / "ELM.ANS", bbs.text / "ELM.ANS");
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  tmux.SendKeys({"Enter", "v"});
+  ASSERT_TRUE(tmux.WaitForText("ELM.ANS")) << tmux.Capture();  // the listing of *.A??
+  tmux.SendText("elm.ans");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Freddy Krueger")) << tmux.Capture();
+  auto cells = tmux.CaptureCells();
+  const testing_support::PaneCell& red = cells[19 - 1][55 - 1];
+  EXPECT_EQ(red.glyph, "F") << tmux.Capture();
+  EXPECT_EQ(red.foreground, 1);  // red: PC 4
+  EXPECT_EQ(cells[7 - 1][24 - 1].glyph, "█");
+  tmux.SendKeys({"x"});
+  ASSERT_TRUE(tmux.WaitForText("View an ANSI/ASCII file")) << tmux.Capture();
+  EXPECT_EQ(tmux.Capture().find("Freddy"), std::string::npos);
+  Quit(tmux);
+}
+
 // Text, Run editor, Edit related text, ASCII file: the menu's related text
 // holds ";", "$(...)" and a blank, and reaches the editor as one file name.
 TEST(ViewE2E, TheEditorGetsMenuDataAsOneFileName) {
