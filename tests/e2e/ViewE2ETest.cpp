@@ -46,6 +46,30 @@ bool WaitForFile(const fs::path& file, size_t size) {
   return false;
 }
 
+// Settings whose two editors record their arguments, and Kestrel started
+// on a menu REL of one entry.
+void StartWithRecordingEditors(const testing_support::TempBbs& bbs, Tmux& tmux, const kestrel::MenuEntry& entry) {
+  kestrel::ProgramSettings settings;
+  settings.asciiEditor = "RECORD-ARGS";
+  settings.ansiEditor = "RECORD-ARGS";
+  bbs.WriteBytes(bbs.home / "KESTREL.CTL", kestrel::EncodeSettings(settings));
+  WriteMenu(bbs, "REL", {entry});
+  ASSERT_TRUE(tmux.StartKestrel({"REL"}, bbs.home.string(),
+                                {{"PATH", std::getenv("PATH")}, {"RECORD_TO", std::getenv("RECORD_TO")}}));
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+}
+
+// The confirmed line runs, and the editor got the directory and one file
+// name; the "$(...)" in it did nothing.
+void ExpectEditorGot(const testing_support::TempBbs& bbs, Tmux& tmux,
+                     const testing_support::ArgumentRecorder& recorder, const std::string& argument) {
+  tmux.SendKeys({"Enter"});
+  const std::vector<std::string> received{fs::canonical(bbs.text).string(), argument};
+  ASSERT_TRUE(WaitForFile(bbs.root / "args.log", received[0].size() + received[1].size() + 2)) << tmux.Capture();
+  EXPECT_EQ(recorder.Lines(), received);
+  EXPECT_FALSE(fs::exists(bbs.text / "HACKED"));
+}
+
 }  // namespace
 
 // Text, Simulate text, ANSI menus: a real ANSI file shown by the menu's
@@ -126,25 +150,14 @@ TEST(ViewE2E, TheEditorGetsMenuDataAsOneFileName) {
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
   testing_support::ArgumentRecorder recorder(bbs.root);
-  kestrel::ProgramSettings settings;
-  settings.asciiEditor = "RECORD-ARGS";
-  settings.ansiEditor = "RECORD-ARGS";
-  bbs.WriteBytes(bbs.home / "KESTREL.CTL", kestrel::EncodeSettings(settings));
-  WriteMenu(bbs, "REL", {testing_support::Command(40, "", "A;$(touch HACKED) B", 'H')});
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({"REL"}, bbs.home.string(),
-                                {{"PATH", std::getenv("PATH")}, {"RECORD_TO", std::getenv("RECORD_TO")}}));
+  StartWithRecordingEditors(bbs, tmux, testing_support::Command(40, "", "A;$(touch HACKED) B", 'H'));
   // Kestrel starts in the grid; Esc gives the menu bar.
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
   tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Enter", "R", "E", "Down", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("RECORD-ARGS 'A;$(touch HACKED) B.ASC'")) << tmux.Capture();
-  tmux.SendKeys({"Enter"});
-  const std::vector<std::string> received{fs::canonical(bbs.text).string(), "[A;$(touch HACKED) B.ASC]"};
-  ASSERT_TRUE(WaitForFile(bbs.root / "args.log", received[0].size() + received[1].size() + 2)) << tmux.Capture();
-  EXPECT_EQ(recorder.Lines(), received);
-  EXPECT_FALSE(fs::exists(bbs.text / "HACKED"));
+  ExpectEditorGot(bbs, tmux, recorder, "[A;$(touch HACKED) B.ASC]");
   // The screen comes back; the bar is put away and opens again on Text.
   ASSERT_TRUE(tmux.WaitForText("Internal/External text/Ansi editing")) << tmux.Capture();
   EXPECT_EQ(tmux.Capture().find("RECORD-ARGS"), std::string::npos);
@@ -157,22 +170,11 @@ TEST(ViewE2E, TheGridsF6GivesTheEditorTheDataAsOneFileName) {
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
   testing_support::ArgumentRecorder recorder(bbs.root);
-  kestrel::ProgramSettings settings;
-  settings.asciiEditor = "RECORD-ARGS";
-  settings.ansiEditor = "RECORD-ARGS";
-  bbs.WriteBytes(bbs.home / "KESTREL.CTL", kestrel::EncodeSettings(settings));
-  WriteMenu(bbs, "REL", {testing_support::Command(5, "", "X;$(touch HACKED)", 'D')});
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({"REL"}, bbs.home.string(),
-                                {{"PATH", std::getenv("PATH")}, {"RECORD_TO", std::getenv("RECORD_TO")}}));
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  StartWithRecordingEditors(bbs, tmux, testing_support::Command(5, "", "X;$(touch HACKED)", 'D'));
   tmux.SendKeys({"F6"});
   ASSERT_TRUE(tmux.WaitForText("RECORD-ARGS 'X;$(touch HACKED).ANS'")) << tmux.Capture();
-  tmux.SendKeys({"Enter"});
-  const std::vector<std::string> received{fs::canonical(bbs.text).string(), "[X;$(touch HACKED).ANS]"};
-  ASSERT_TRUE(WaitForFile(bbs.root / "args.log", received[0].size() + received[1].size() + 2)) << tmux.Capture();
-  EXPECT_EQ(recorder.Lines(), received);
-  EXPECT_FALSE(fs::exists(bbs.text / "HACKED"));
+  ExpectEditorGot(bbs, tmux, recorder, "[X;$(touch HACKED).ANS]");
   ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();  // back in the grid
   Quit(tmux);
 }
