@@ -106,10 +106,7 @@ TEST(RepaintE2E, AGarbledScreenComesBack) {
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
-  tmux.SendKeys({"Escape"});  // from the grid to the bar
-  ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
+  ASSERT_TRUE(tmux.StartKestrelAtBar({}, bbs.home.string())) << tmux.Capture();
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Load another menu"));
   PaneCells clean = testing_support::ParseCapture(Settled(tmux));

@@ -19,11 +19,7 @@ TEST(TextScreenE2E, ALineTypedInTheEditorIsSavedWithTheMenuAndExportedInColour) 
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
-  // Kestrel starts in the grid; Esc gives the menu bar.
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
+  ASSERT_TRUE(tmux.StartKestrelAtBar({}, bbs.home.string())) << tmux.Capture();
 
   // Text, Text Edit; below the last line a highlight and two characters
   // of the sets (F1 of set 1, F3 of set 6), then colours 8 on 1.

@@ -81,11 +81,7 @@ TEST(ViewE2E, SimulateTextShowsARealAnsiFile) {
   kestrel::MenuEntry art = testing_support::Command(5, "", "ELM", kestrel::AutoHotKey);
   WriteMenu(bbs, "ART", {art});
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({"ART"}, bbs.home.string()));
-  // Kestrel starts in the grid; Esc gives the menu bar.
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  ASSERT_TRUE(tmux.StartKestrelAtBar({"ART"}, bbs.home.string())) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Enter", "S", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Sec. Level")) << tmux.Capture();
   tmux.SendKeys({"Enter"});
@@ -124,10 +120,7 @@ TEST(ViewE2E, ViewTextShowsAFileChosenInTheSelector) {
   testing_support::TempBbs bbs;
   fs::copy_file(fs::path(KESTREL_REALDATA) / "ansi" / "ELM.ANS", bbs.text / "ELM.ANS");
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  ASSERT_TRUE(tmux.StartKestrelAtBar({}, bbs.home.string())) << tmux.Capture();
   tmux.SendKeys({"Enter", "v"});
   ASSERT_TRUE(tmux.WaitForText("ELM.ANS")) << tmux.Capture();  // the listing of *.A??
   tmux.SendText("elm.ans");
@@ -184,11 +177,7 @@ TEST(ViewE2E, WalkFromTopIntoAGosubAndBack) {
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
-  // Kestrel starts in the grid; Esc gives the menu bar.
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  ASSERT_TRUE(tmux.StartKestrelAtBar({}, bbs.home.string())) << tmux.Capture();
   tmux.SendKeys({"Right", "Enter", "B", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Sec. Level")) << tmux.Capture();
   tmux.SendKeys({"Enter"});
@@ -220,11 +209,7 @@ TEST(ViewE2E, TheMenuTableGoesToThePrinterFile) {
   const fs::path printer = bbs.root / "listing.prn";
   bbs.WriteBytes(printer, "before\r\n");
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({"--printer", printer.string(), "DUMP"}, bbs.home.string()));
-  // Kestrel starts in the grid; Esc gives the menu bar.
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  ASSERT_TRUE(tmux.StartKestrelAtBar({"--printer", printer.string(), "DUMP"}, bbs.home.string())) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Right", "Right", "Right", "Enter", "Enter"});
   const std::string expected =
       "before\r\n"
@@ -245,11 +230,7 @@ TEST(ViewE2E, AFailingPrinterIsReportedAndKestrelGoesOn) {
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({"--printer", (bbs.root / "NO" / "SUCH" / "LPT1").string()}, bbs.home.string()));
-  // Kestrel starts in the grid; Esc gives the menu bar.
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
+  ASSERT_TRUE(tmux.StartKestrelAtBar({"--printer", (bbs.root / "NO" / "SUCH" / "LPT1").string()}, bbs.home.string())) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Right", "Right", "Right", "Enter", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Error Code : 3")) << tmux.Capture();
   tmux.SendKeys({"Enter"});

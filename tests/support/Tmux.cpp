@@ -170,6 +170,13 @@ bool Tmux::StartKestrel(const std::vector<std::string>& args, const std::string&
   return Start(KESTREL_BINARY, args, workDir, env);
 }
 
+bool Tmux::StartKestrelAtBar(const std::vector<std::string>& args, const std::string& workDir,
+                             const std::vector<std::pair<std::string, std::string>>& env) {
+  if (!StartKestrel(args, workDir, env) || !WaitForText(" Alt-F10 Help ")) return false;
+  SendKeys({"Escape"});
+  return WaitForText("Menu files related functions");
+}
+
 void Tmux::SendKeys(const std::vector<std::string>& keys) {
   std::string command = "send-keys -t k";
   for (const std::string& key : keys) command += " " + Quote(key);

@@ -51,6 +51,10 @@ class Tmux {
              const std::vector<std::pair<std::string, std::string>>& env = {});
   bool StartKestrel(const std::vector<std::string>& args, const std::string& workDir = "",
                     const std::vector<std::pair<std::string, std::string>>& env = {});
+  // Starts Kestrel as StartKestrel does and waits for the grid, then Esc
+  // hands the keyboard to the menu bar; false if either never shows.
+  bool StartKestrelAtBar(const std::vector<std::string>& args, const std::string& workDir = "",
+                         const std::vector<std::pair<std::string, std::string>>& env = {});
 
   // tmux key names ("Escape", "F1", "M-x", "C-c", "BTab") or a word of text.
   void SendKeys(const std::vector<std::string>& keys);
