@@ -4,6 +4,30 @@
 
 namespace dos {
 
+std::string_view ErrorMeaning(int code) {
+  switch (code) {
+    case Ok: return "";
+    case FileNotFound: return "file not found";
+    case PathNotFound: return "path not found";
+    case TooManyOpenFiles: return "too many open files";
+    case AccessDenied: return "access denied";
+    case InvalidDrive: return "invalid drive";
+    case NotSameDevice: return "not the same device";
+    case NoMoreFiles: return "no more files";
+    case DiskReadError: return "disk read error";
+    case DiskWriteError: return "disk write error";
+    case FileNotOpen: return "file not open";
+    case WriteProtected: return "disk write-protected";
+    default: return "unknown error";
+  }
+}
+
+std::string_view DosError::Meaning() const { return ErrorMeaning(code_); }
+
+std::string ErrorCodeText(int code) {
+  return "Error Code : " + std::to_string(code) + " (" + std::string(ErrorMeaning(code)) + ")";
+}
+
 int ErrorFromErrno(int hostErrno, bool writing) {
   switch (hostErrno) {
     case 0:

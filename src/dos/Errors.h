@@ -1,5 +1,9 @@
-// DOS error numbers, the values Kestrel reports when a failure ends it.
+// DOS error numbers, the values Kestrel reports when a failure ends it, and
+// the one type that carries them back from an operation.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace dos {
 
@@ -15,6 +19,30 @@ constexpr int DiskReadError = 100;   // also a record or block that cannot be re
 constexpr int DiskWriteError = 101;  // also a full disk
 constexpr int FileNotOpen = 103;     // an operation on a file that is not open
 constexpr int WriteProtected = 150;  // read-only file system
+
+// The outcome of an operation: 0 or a DOS error number. It cannot be
+// dropped without a word: a caller that has no use for a failure says so
+// with IgnoreError and the reason beside it.
+class [[nodiscard]] DosError {
+ public:
+  constexpr DosError(int code = Ok) : code_(code) {}
+  constexpr operator int() const { return code_; }
+  constexpr int Code() const { return code_; }
+  // The meaning in a sysop's words, "access denied"; empty for 0.
+  std::string_view Meaning() const;
+
+ private:
+  int code_;
+};
+
+// "access denied" for 5; "unknown error" for a number with no name.
+std::string_view ErrorMeaning(int code);
+// "Error Code : 5 (access denied)": the text every error message shows.
+std::string ErrorCodeText(int code);
+
+// A result that does not matter where it is dropped; the caller's comment
+// says why.
+constexpr void IgnoreError(DosError) {}
 
 // The DOS error number for a host errno value. ENOENT gives 2; callers that
 // know the directory is missing give 3 themselves.
