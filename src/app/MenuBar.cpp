@@ -140,8 +140,9 @@ void BuildMenuBar(App& app) {
   kit::PullDownMenu& menu = app.menuBar;
   menu = kit::PullDownMenu{};
   menu.colours = kit::MenuColours{0x17, 0x1E, 0x1B, 0x5E, 0x1E, 0x0F, 0x1B, 0x00};
-  // Esc from any level goes back to the grid; Alt-J and Alt-X work everywhere.
-  menu.endKeys = {kit::Char(kit::ch::Esc), kit::Ext(kit::scan::AltJ), kit::Ext(kit::scan::AltX)};
+  // Alt-J and Alt-X work from every level; Esc closes one level and, at the
+  // bar, goes back to the grid (the kit ends the menu there).
+  menu.endKeys = {kit::Ext(kit::scan::AltJ), kit::Ext(kit::scan::AltX)};
   menu.mouse = app.kit.mouse.present;
 
   kit::MenuLevel bar;

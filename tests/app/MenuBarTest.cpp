@@ -24,8 +24,10 @@ TEST(MenuBar, EndingKeysFromAnyLevel) {
   const kit::Key enter = kit::Char(kit::ch::Enter), esc = kit::Char(kit::ch::Esc), down = kit::Ext(kit::scan::Down);
   const std::vector<Case> cases = {
       {{esc}, CommandCode::Edit},                                           // on the bar
-      {{enter, esc}, CommandCode::Edit},                                    // in File's list
-      {{enter, kit::Char('C'), esc}, CommandCode::Edit},                    // in File, Copy's submenu
+      {{enter, esc, esc}, CommandCode::Edit},                               // File's list, then the bar
+      {{enter, kit::Char('C'), esc, esc, esc}, CommandCode::Edit},          // one level per Esc
+      {{enter, esc, kit::Char('G'), kit::Char('S'), kit::Char('G')}, CommandCode::ReplaceGo},  // the bar stays
+      {{enter, kit::Char('C'), esc, kit::Char('Q')}, CommandCode::Quit},    // back in File's list
       {{kit::Ext(kit::scan::End), esc}, CommandCode::Edit},                 // highlight on "Setup  "
       {{enter, kit::Char('C'), kit::Ext(kit::scan::AltX)}, CommandCode::Quit},
       {{enter, kit::Ext(kit::scan::AltJ)}, CommandCode::OsShell},
@@ -59,7 +61,7 @@ TEST(MenuBar, BarLabelsAndHelpLine) {
       EXPECT_TRUE(ScreenHas(t, label)) << label;
     EXPECT_NE(t.Row(1).find("Load another menu"), std::string::npos);
   });
-  t.console.Esc();
+  t.console.Esc().Esc();  // the list, then the bar
   EXPECT_EQ(RunMenuBar(*t.app), CommandCode::Edit);
 }
 
@@ -137,7 +139,7 @@ TEST(MenuBar, LayoutAndColoursOfTheBarAndAList) {
     EXPECT_EQ(t.Screen().Get(5, 6).attr, 0x1E);
     EXPECT_EQ(t.Screen().Get(6, 6).attr, 0x1B);
   });
-  t.console.Esc();
+  t.console.Esc().Esc();
   RunMenuBar(*t.app);
 }
 

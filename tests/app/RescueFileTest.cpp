@@ -85,7 +85,7 @@ TEST(Rescue, AHangUpKeepsTheUnsavedMenuBesideItAndEndsByTheSignal) {
 TEST(Rescue, AFailureThatEndsKestrelKeepsTheUnsavedMenuToo) {
   BbsApp t;
   const Bytes before = t.ReadBytes(t.menus / "TOP.MNU");
-  testing_support::ScriptKeys(t.console, "<ESC>pl<^Y>Charlie : <CR><ESC><ESC><E><CR><CHECK><ESC>",
+  testing_support::ScriptKeys(t.console, "<ESC>pl<^Y>Charlie : <CR><ESC><E><CR><CHECK><ESC>",
                               [&] { fs::remove(t.home / "FILES.RA"); });
   EXPECT_EQ(t.Run(), 1);
   EXPECT_EQ(t.ReadBytes(t.menus / "TOP.MNU"), before);

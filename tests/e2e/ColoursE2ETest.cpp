@@ -90,6 +90,9 @@ TEST(ColoursE2E, EachPcColourAsTheTerminalCanShowIt) {
     // Kestrel's own screens too: the grid's hint is yellow on black.
     tmux.SendKeys({"Escape"});
     ASSERT_TRUE(tmux.WaitForText("See how the screen looks")) << tmux.Capture();
+    tmux.SendKeys({"Escape"});  // the submenu, then Text's list close; the bar stays
+    tmux.SendKeys({"Escape"});
+    ASSERT_TRUE(tmux.WaitForText("Internal/External text/Ansi editing")) << tmux.Capture();
     tmux.SendKeys({"Escape"});
     ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
     cells = tmux.CaptureCells();

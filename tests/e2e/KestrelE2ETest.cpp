@@ -52,11 +52,22 @@ TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
   EXPECT_TRUE(tmux.WaitForText("Write to")) << tmux.Capture();
   EXPECT_TRUE(tmux.WaitForText("Load another menu")) << tmux.Capture();
   // Esc alone: what follows it at once would read as Alt plus that key.
+  // Esc in a list closes the list and leaves the bar up: G then opens Global.
   tmux.SendKeys({"Escape"});
-  WaitUntilGone(tmux, "Load another menu");
-  // Esc in a list gives the keyboard back to the grid; Esc there, the bar again.
-  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  ASSERT_TRUE(WaitUntilGone(tmux, "Load another menu")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
+  tmux.SendKeys({"g"});
+  ASSERT_TRUE(tmux.WaitForText("Replace global menu entries")) << tmux.Capture();
+  // Esc closes Global's list, Esc at the bar gives the keyboard back to the
+  // grid, Esc there the bar again.
   tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(WaitUntilGone(tmux, "Replace global menu entries")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Search,Replace,Add and Delete on several menus")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(WaitUntilGone(tmux, "Search,Replace,Add and Delete on several menus")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText("Search,Replace,Add and Delete on several menus")) << tmux.Capture();
+  tmux.SendKeys({"Home"});
   ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
 
   // Setup opens its dialog over the grid; Esc closes it.

@@ -82,7 +82,10 @@ TEST(RepaintE2E, SmallUpdatesLeaveWhatARepaintDraws) {
     for (int i = 0; i < 7; ++i) tmux.SendKeys({"Down"});
     tmux.SendKeys({"Right", "Down", "Right", "Right"});
     ASSERT_TRUE(tmux.WaitForText("Edit the prompt line")) << tmux.Capture();
-    // Esc goes back to the grid, Esc again to the bar.
+    // Esc closes the list, Esc at the bar goes back to the grid, Esc again
+    // to the bar.
+    tmux.SendKeys({"Escape"});
+    ASSERT_TRUE(tmux.WaitForText("Change the prompt and it's color")) << tmux.Capture();
     tmux.SendKeys({"Escape"});
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();

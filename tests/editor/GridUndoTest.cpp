@@ -44,9 +44,9 @@ const Edit Edits[] = {
     {"paste", "<H><ALT-V>"},
     {"paste a range", "<ALT-M><D><ALT-C><E><ALT-V>"},
     {"data replace", "<ESC>cdMAIL<CR>POST<CR>ny<ESC>"},
-    {"prompt line", "<ESC>plGo on : <CR><ESC>"},
-    {"text edit", "<ESC>ttHello<ESC><ESC>"},
-    {"prompt colours", "<ESC>pc<R><CR><ESC>"},
+    {"prompt line", "<ESC>plGo on : <CR><ESC><ESC>"},
+    {"text edit", "<ESC>ttHello<ESC><ESC><ESC>"},
+    {"prompt colours", "<ESC>pc<R><CR><ESC><ESC>"},
 };
 constexpr size_t StepCount = std::size(Edits) - 1;  // security is two lines of keys
 
