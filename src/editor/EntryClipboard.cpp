@@ -4,9 +4,19 @@
 
 namespace kestrel {
 
+namespace {
+
+// The last line holding text, 0 when there is none.
+int LastTextLine(const TextScreen& text) {
+  const int last = LastUsedLine(text);
+  return text.Line(last).text.empty() ? 0 : last;
+}
+
+}  // namespace
+
 void CopyEntries(const MenuDocument& menu, const TextScreen& text, int first, int last, EntryClipboard& clipboard) {
   clipboard.entries.clear();
-  const int lastText = LastUsedLine(text);
+  const int lastText = LastTextLine(text);
   for (int k = first; k <= last; ++k) {
     TextLine line = text.Line(k);
     // Below the last text an empty line means "no line of its own", which a
@@ -37,6 +47,14 @@ PasteRefusal CheckPaste(const MenuDocument& menu, const TextScreen& text, int in
 
 void PasteEntries(MenuDocument& menu, TextScreen& text, int index, const EntryClipboard& clipboard) {
   const int n = static_cast<int>(clipboard.entries.size());
+  // Entries above the paste point that have no line of their own (empty
+  // lines below the last text) would come to stand above pasted text and
+  // be saved as blank lines: they get the ";" a save gives them now.
+  const bool pastesText = std::any_of(clipboard.entries.begin(), clipboard.entries.end(),
+                                      [](const ClippedEntry& c) { return !c.line.text.empty(); });
+  if (pastesText)
+    for (int k = LastTextLine(text) + 1; k < index && k <= menu.entryCount; ++k)
+      if (text.Line(k).text.empty()) text.Line(k) = TextLine{";", 7, 0};
   for (int k = menu.entryCount; k >= index; --k) menu.Entry(k + n) = menu.Entry(k);
   for (int k = TextLineCount; k >= index + n; --k) text.Line(k) = text.Line(k - n);
   for (int i = 0; i < n; ++i) {

@@ -66,6 +66,33 @@ TEST(EntryClipboard, AnEntryBelowTheTextKeepsHavingNoLine) {
   EXPECT_EQ(c.clipboard.entries[2].line.text, ";");
 }
 
+// Entries with no line of their own (";" in the file, an empty line below
+// the text in the editor) keep being saved as ";" when a paste puts text
+// after them, wherever the paste goes.
+TEST(EntryClipboard, APasteLeavesTheEntriesItDidNotPasteAsTheyWouldBeSaved) {
+  for (int index : {3, 4, 5, 6}) {
+    Clip c(5, 2);  // entries 3 to 5 have no line
+    Clip from(1);
+    from.menu.Entry(1).data = "pasted";
+    CopyEntries(from.menu, from.text, 1, 1, c.clipboard);
+    MenuDocument unpasted = c.menu;
+    TextToMenu(unpasted, c.text);
+
+    PasteEntries(c.menu, c.text, index, c.clipboard);
+    TextToMenu(c.menu, c.text);
+    ASSERT_EQ(c.menu.entryCount, 6) << "pasted at " << index;
+    for (int k = 1, original = 1; k <= c.menu.entryCount; ++k) {
+      if (c.menu.Entry(k).data == "pasted") continue;
+      const MenuEntry& before = unpasted.Entry(original++);
+      const MenuEntry& after = c.menu.Entry(k);
+      EXPECT_EQ(after.data, before.data) << "pasted at " << index;
+      EXPECT_EQ(after.display, before.display) << "entry " << before.data << ", pasted at " << index;
+      EXPECT_EQ(after.foreground, before.foreground) << "entry " << before.data << ", pasted at " << index;
+      EXPECT_EQ(after.background, before.background) << "entry " << before.data << ", pasted at " << index;
+    }
+  }
+}
+
 TEST(EntryClipboard, PastesThatWouldPassFiftyEntriesOrLinesAreRefused) {
   struct Case {
     int entries, lines, index, pasted;
