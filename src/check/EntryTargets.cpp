@@ -97,27 +97,36 @@ void CheckBoard(const EntryAt& at) {
   at.Report("board " + std::to_string(*board) + " is not defined in MESSAGES.RA");
 }
 
-// A whole number is a file area, "/F..." the variable area, anything else
-// a path (from the BBS's home when relative).
+// A file or directory the BBS will look for (from its home when relative);
+// for a wildcard, its directory.
+bool PathThere(dos::Drives& drives, const CheckSetup& setup, std::string_view word) {
+  std::string path = PathIn(setup.homeDirectory, word);
+  drives.AutoMapFor(path);  // a drive the BBS names, as for its own paths
+  if (path.find_first_of("*?") != std::string::npos) {
+    size_t cut = path.rfind('\\');
+    return DirectoryExists(drives, cut == std::string::npos ? path.substr(0, 2) : path.substr(0, cut + 1));
+  }
+  return NameExists(drives, path);
+}
+
+// A whole number is a file area, whose directory FILES.RA gives; "/F..."
+// the variable area; anything else a path.
 void CheckFilePath(dos::Drives& drives, const EntryAt& at) {
   std::string word = MenuWordOf(at.entry.data);
   if (word.empty() || StartsWithNoCase(word, "/F")) return;
-  if (std::optional<unsigned> area = LeadingNumber(word, true)) {
+  if (std::optional<unsigned> number = LeadingNumber(word, true)) {
     const FileAreaList& areas = at.setup.bbs.fileAreas;
-    for (int i = 3; i <= areas.count; ++i)
-      if (areas.entries[i].number == *area) return;
-    return at.Report("file area " + std::to_string(*area) + " is not defined in FILES.RA");
+    const std::string area = "file area " + std::to_string(*number);
+    for (int i = 3; i <= areas.count; ++i) {
+      if (areas.entries[i].number != *number) continue;
+      const std::string& path = areas.entries[i].path;
+      if (path.empty()) return at.Report(area + " has no directory in FILES.RA");
+      if (!PathThere(drives, at.setup, path)) at.Report(area + ": " + path + " does not exist");
+      return;
+    }
+    return at.Report(area + " is not defined in FILES.RA");
   }
-  std::string path = PathIn(at.setup.homeDirectory, word);
-  drives.AutoMapFor(path);  // a drive the BBS names, as for its own paths
-  bool there;
-  if (path.find_first_of("*?") != std::string::npos) {
-    size_t cut = path.rfind('\\');
-    there = DirectoryExists(drives, cut == std::string::npos ? path.substr(0, 2) : path.substr(0, cut + 1));
-  } else {
-    there = NameExists(drives, path);
-  }
-  if (!there) at.Report(word + " does not exist");
+  if (!PathThere(drives, at.setup, word)) at.Report(word + " does not exist");
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 namespace kestrel {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing_support::Command;
 
 constexpr uint8_t Goto = 1, Gosub = 2, ClearAndGoto = 4, DisplayFile = 5, ShellProgram = 7, ReadMessages = 23,
-                  PostMessage = 27, ListFiles = 31, TextFile = 39, HotKeysDisplay = 40, DisplayAndWait = 45;
+                  PostMessage = 27, ListFiles = 31, DownloadFile = 32, TextFile = 39, HotKeysDisplay = 40, DisplayAndWait = 45;
 
 MenuEntry Keyed(uint8_t hotKey, uint16_t security, std::string display = "text") {
   MenuEntry entry = Command(Goto, std::move(display), "TOP", hotKey);
@@ -63,6 +65,12 @@ class MenuCheckTest : public ::testing::Test {
 
 TEST_F(MenuCheckTest, TheDemoBbsHasNothingToReport) { EXPECT_EQ(Check(), std::vector<std::string>{}); }
 
+// An area given by number is looked for in the directory FILES.RA gives it.
+TEST_F(MenuCheckTest, AnAreaWhoseDirectoryIsGoneIsReported) {
+  fs::remove(bbs.home / "FILES" / "UTILS");
+  EXPECT_EQ(Check(), std::vector<std::string>{"FILES.MNU:3: Download a File: file area 2: C:\\RA\\FILES\\UTILS does not exist"});
+}
+
 // What an entry's data names, read as the BBS and the pickers read it.
 TEST_F(MenuCheckTest, TargetsAreLookedUpAsTheBbsTakesThem) {
   struct Case {
@@ -92,6 +100,7 @@ TEST_F(MenuCheckTest, TargetsAreLookedUpAsTheBbsTakesThem) {
       {ReadMessages, "9", "Read Messages: board 9 is not defined in MESSAGES.RA"},
       {PostMessage, "200", "Post a New Message: board 200 is not defined in MESSAGES.RA"},
       {ListFiles, "4", ""},
+      {DownloadFile, "9", ""},
       {ListFiles, "3", "List FILES.BBS: file area 3 is not defined in FILES.RA"},
       {ListFiles, "/F", ""},
       {ListFiles, "C:\\RA\\TEXT\\", ""},

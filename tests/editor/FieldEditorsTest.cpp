@@ -352,7 +352,7 @@ TEST(EditData, AFilePathThatCannotBeEnteredMayBeCreated) {
   areas.count = 3;
   areas.entries[1] = {"Other", 253};
   areas.entries[2] = {"/F (variable)", 254};
-  areas.entries[3] = {"C:\\RA\\FILES\\UTILS", 2};
+  areas.entries[3] = {"C:\\RA\\FILES\\GAMES", 2};  // not in the demo
   std::string home = drives.CurrentDirectory();
   namespace fs = std::filesystem;
   struct Case {
@@ -365,7 +365,7 @@ TEST(EditData, AFilePathThatCannotBeEnteredMayBeCreated) {
   const Case cases[] = {
       {"a trailing backslash is dropped", "new\\dir\\", "y", "NEW\\DIR", bbs.home / "new" / "dir"},
       {"N makes nothing", "OTHER", "n", "OTHER", {}},
-      {"an area number names its path", "2", "Y", "C:\\RA\\FILES\\UTILS", bbs.root / "RA" / "FILES" / "UTILS"},
+      {"an area number names its path", "2", "Y", "C:\\RA\\FILES\\GAMES", bbs.root / "RA" / "FILES" / "GAMES"},
       {"a number of no area asks nothing", "99", "", "", {}},
       {"a drive root asks nothing", "C:\\", "", "", {}},
       {"a directory that exists asks nothing", "C:\\RA", "", "", {}},

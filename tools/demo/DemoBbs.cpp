@@ -109,20 +109,41 @@ std::vector<std::string> SplitBars(std::string_view text) {
   }
 }
 
-Bytes MakeFiles(const fs::path& file) {
-  using namespace kestrel::bbsfile;
-  Bytes block(kestrel::FilesBlockSize, 0);
+struct DemoArea {
+  long number;
+  std::string name, path;
+};
+
+std::vector<DemoArea> ReadAreas(const fs::path& file) {
+  std::vector<DemoArea> areas;
   for (const SourceLine& line : ReadSourceLines(file)) {
     auto parts = SplitBars(line.text);
     if (parts.size() != 3) SourceError(file, line.number, "expected 'NUMBER | NAME | PATH'");
-    long number = ParseNumber(file, line.number, parts[0], 1, RecordsPerFile);
-    auto record = Record(block, AreaRecordSize, number);
-    kestrel::PutShortString(record, AreaName,
-                            FieldText(file, line.number, parts[1], AreaName.MaxChars()));
-    kestrel::PutShortString(record, AreaPath,
-                            FieldText(file, line.number, parts[2], AreaPath.MaxChars()));
+    areas.push_back(DemoArea{ParseNumber(file, line.number, parts[0], 1, kestrel::bbsfile::RecordsPerFile),
+                             FieldText(file, line.number, parts[1], kestrel::bbsfile::AreaName.MaxChars()),
+                             FieldText(file, line.number, parts[2], kestrel::bbsfile::AreaPath.MaxChars())});
+  }
+  return areas;
+}
+
+Bytes MakeFiles(const std::vector<DemoArea>& areas) {
+  using namespace kestrel::bbsfile;
+  Bytes block(kestrel::FilesBlockSize, 0);
+  for (const DemoArea& area : areas) {
+    auto record = Record(block, AreaRecordSize, area.number);
+    kestrel::PutShortString(record, AreaName, area.name);
+    kestrel::PutShortString(record, AreaPath, area.path);
   }
   return block;
+}
+
+// An area's directory under root, which drive C: stands for.
+void MakeAreaDirectory(const fs::path& root, const std::string& dosPath) {
+  std::string path = UpperCase(dosPath);
+  if (path.size() < 3 || path.compare(0, 3, "C:\\") != 0)
+    throw std::runtime_error("a file area's path must start with C:\\: " + dosPath);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  fs::create_directories(root / path.substr(3));
 }
 
 // LF line ends become CR LF.
@@ -276,7 +297,9 @@ void MakeDemoBbs(const fs::path& root) {
 
   WriteFile(home / "CONFIG.RA", MakeConfig(Sources / "config.txt"));
   WriteFile(home / "MESSAGES.RA", MakeMessages(Sources / "messages.txt"));
-  WriteFile(home / "FILES.RA", MakeFiles(Sources / "files.txt"));
+  const std::vector<DemoArea> areas = ReadAreas(Sources / "files.txt");
+  WriteFile(home / "FILES.RA", MakeFiles(areas));
+  for (const DemoArea& area : areas) MakeAreaDirectory(root, area.path);
   WriteFile(home / "LIMITS.CTL", MakeLimits(Sources / "limits.ctl"));
   WriteFile(home / "KESTREL.CTL", MakeSettings(Sources / "kestrel.txt"));
 
