@@ -14,7 +14,7 @@
 
 #include "help/HelpImages.h"
 #include "text/ColourFile.h"
-#include "text/MenuText.h"
+#include "menu/MenuText.h"
 #include "demo/DemoBbs.h"
 #include "dos/Drives.h"
 #include "kit/KeyDecoder.h"

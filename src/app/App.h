@@ -19,9 +19,7 @@
 #include "global/GlobalCommands.h"
 #include "kit/Kit.h"
 #include "kit/PullDownMenu.h"
-#include "menu/MenuRecord.h"
-#include "text/MenuHistory.h"
-#include "text/TextScreen.h"
+#include "menu/OpenMenu.h"
 
 namespace kestrel {
 
@@ -34,9 +32,7 @@ struct App {
   dos::Printer printer{"LPT1"};
 
   ProgramState state;
-  MenuDocument document;
-  TextScreen textScreen;
-  MenuHistory history;  // undo and redo of the menu and its text screen
+  OpenMenu openMenu;  // the menu being edited, its text screen and its history
   EntryClipboard clipboard;  // entries copied or cut, kept from menu to menu
   GridView grid;
   MenuStack menuStack;
@@ -54,15 +50,11 @@ struct App {
   // Messages written just before Kestrel ends, repeated below the closing
   // screen so that they stay readable after the terminal is restored.
   std::vector<std::string> closingMessages;
-
-  // The rescue file the menu in the document was loaded from, until that
-  // menu is saved or replaced; empty otherwise.
-  std::string rescueFile;
   // SIGHUP or SIGTERM when a hang-up or a request to end ended the run.
   int endingSignal = 0;
 };
 
 // The grid as the program draws it: over the menu being edited.
-inline Grid GridOf(App& app) { return Grid{app.kit, app.document, app.grid, app.state.monochrome}; }
+inline Grid GridOf(App& app) { return Grid{app.kit, app.openMenu, app.grid}; }
 
 }  // namespace kestrel

@@ -1,10 +1,6 @@
 #include "app/CurrentMenu.h"
 
 #include "app/App.h"
-#include "app/MenuSteps.h"
-#include "app/RescueFile.h"
-#include "menu/MenuFile.h"
-#include "text/MenuText.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 
@@ -12,35 +8,25 @@ namespace kestrel {
 
 std::string MenuFilePath(const App& app, std::string_view name) { return PathIn(app.bbs.menuPath, name); }
 
-int ReadCurrentMenu(App& app, std::string_view name) {
-  int error = ReadMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
-  if (error == 0) {
-    StartMenuHistory(app);
-    app.rescueFile.clear();
-  }
-  return error;
+dos::DosError ReadCurrentMenu(App& app, std::string_view name) {
+  IncomingMenu incoming;
+  if (dos::DosError error = ReadIncomingMenu(app.drives, MenuFilePath(app, name), app.openMenu, incoming))
+    return error;
+  app.openMenu.Open(std::move(incoming));
+  return dos::Ok;
 }
 
 bool SaveMenuUnder(App& app, const std::string& name) {
-  app.document.saved = true;
-  int error = WriteMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
-  if (error == 0) {
-    MarkSaved(app.history, app.document, app.textScreen);
-    RemoveSavedRescueFile(app);
-    return true;
-  }
-  // The menu stays in memory, unsaved, so that nothing the sysop did is lost.
-  app.document.saved = false;
-  ShowErrorCode(app.kit, error);
-  return false;
+  dos::DosError error = app.openMenu.Save(app.drives, MenuFilePath(app, name));
+  // A failed save leaves the menu in memory, unsaved, so that nothing the
+  // sysop did is lost.
+  if (error) ShowErrorCode(app.kit, error);
+  return error == 0;
 }
 
 void ClearCurrentMenu(App& app) {
-  ClearMenu(app.document);
-  ClearTextScreen(app.textScreen);
-  app.rescueFile.clear();
+  app.openMenu.New();
   MoveGridToTop(app.grid);
-  StartMenuHistory(app);
 }
 
 }  // namespace kestrel

@@ -4,22 +4,24 @@
 #include <string>
 #include <string_view>
 
+#include "dos/Errors.h"
+
 namespace kestrel {
 
 struct App;
 
 // The path of a menu file: a bare name lives in the menu directory.
 std::string MenuFilePath(const App& app, std::string_view name);
-// Reads a menu file into the document and the text screen; 0 or the DOS
-// error number with both untouched. A menu read over one loaded from a
-// rescue file leaves that file be: only a save of the rescued menu
+// Reads a menu file in as the open menu, keeping its names; 0 or the DOS
+// error number with the open menu untouched. A menu read over one loaded
+// from a rescue file leaves that file be: only a save of the rescued menu
 // removes it.
-int ReadCurrentMenu(App& app, std::string_view name);
-// Saves the menu under name: saved becomes true unless the write fails,
-// which is shown with its error number and leaves the menu unsaved. The
-// rescue file the menu came from goes once it is saved.
+dos::DosError ReadCurrentMenu(App& app, std::string_view name);
+// Saves the menu under name: it is saved unless the write fails, which is
+// shown with its error number and leaves the menu unsaved. The rescue file
+// the menu came from goes once it is saved.
 bool SaveMenuUnder(App& app, const std::string& name);
-// The new-menu values in the document, the text screen and the grid.
+// The new-menu values in the open menu and the grid.
 void ClearCurrentMenu(App& app);
 
 }  // namespace kestrel

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/ViewCommands.h"
 #include "app/CurrentMenu.h"
-#include "app/MenuSteps.h"
 #include "app/FileCommands.h"
 #include "app/SaveQuestion.h"
 #include "app/Shell.h"
@@ -27,7 +26,7 @@ GridEditorCalls CallsOf(App& app) {
       return LoadOutcome::Missing;
     return LoadMenu(app, false, name) ? LoadOutcome::Loaded : LoadOutcome::NotLoaded;
   };
-  calls.askSaveMenu = [&app](int x, int y) { return AskSaveMenu(app, app.document.fileName, x, y); };
+  calls.askSaveMenu = [&app](int x, int y) { return AskSaveMenu(app, app.openMenu.Document().fileName, x, y); };
   calls.runShell = [&app] { RunShell(app); };
   calls.editRelatedFile = [&app](const MenuEntry& entry, uint8_t functionKey) {
     EditRelatedFileCommand(app, entry, functionKey);
@@ -45,13 +44,10 @@ GridEditorCalls CallsOf(App& app) {
 
 void RunGridEditor(App& app) {
   GridEditor editor{app.kit,
-                    app.document,
-                    app.textScreen,
-                    app.history,
+                    app.openMenu,
                     app.grid,
                     app.menuStack,
                     app.clipboard,
-                    app.state.monochrome,
                     app.typePicker,
                     app.boards,
                     app.fileAreas,
@@ -62,15 +58,17 @@ void RunGridEditor(App& app) {
   if (RunGridEditor(editor) == GridEditorEnd::Quit) app.state.quitRequested = true;
 }
 
-// Each replace is one step, however many entries the sysop said yes to.
 void ReplaceData(App& app) {
-  AsOneStep(app, [&] { ReplaceData(GridOf(app), app.document, app.replaceMemory, app.menuBar); });
+  Grid grid = GridOf(app);
+  ReplaceData(grid, app.replaceMemory, app.menuBar);
 }
 void ReplaceFlags(App& app) {
-  AsOneStep(app, [&] { ReplaceFlags(GridOf(app), app.document, app.replaceMemory, app.menuBar); });
+  Grid grid = GridOf(app);
+  ReplaceFlags(grid, app.replaceMemory, app.menuBar);
 }
 void ReplaceSecurity(App& app) {
-  AsOneStep(app, [&] { ReplaceSecurity(GridOf(app), app.document, app.replaceMemory, app.menuBar); });
+  Grid grid = GridOf(app);
+  ReplaceSecurity(grid, app.replaceMemory, app.menuBar);
 }
 
 }  // namespace kestrel

@@ -5,10 +5,9 @@
 #include "app/App.h"
 #include "app/CurrentMenu.h"
 #include "app/MenuName.h"
-#include "app/MenuSteps.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
-#include "text/MenuText.h"
+#include "menu/MenuText.h"
 #include "editor/GridDisplay.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSelector.h"
@@ -30,15 +29,15 @@ bool EnterDirectory(App& app, const std::string& directory) {
 }  // namespace
 
 bool LoadMenu(App& app, bool fromBar, const std::string& name) {
-  MenuDocument& doc = app.document;
-  doc.previousFileName = doc.fileName;
+  OpenMenu& open = app.openMenu;
+  open.SetPreviousFileName(open.Document().fileName);
 
   std::string target;  // the name the menu will have
   std::string path;    // the file to read
   if (name.empty()) {
     if (!EnterDirectory(app, app.bbs.menuPath)) return false;
     std::optional<FileSelection> chosen =
-        FileSelector(app.kit, app.drives, "*.MNU", true, EncodeHeader(doc.header));
+        FileSelector(app.kit, app.drives, "*.MNU", true, EncodeHeader(open.Document().header));
     if (!chosen) return false;
     path = chosen->path;
     // The name is held in capitals, unless those would lead to another
@@ -55,12 +54,9 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
 
   // The new menu is read before anything is asked, so that a menu that is
   // not there asks nothing and one that cannot be read replaces nothing.
-  MenuDocument read;
-  TextScreen text;
+  IncomingMenu incoming;
   auto readNew = [&] {
-    read = doc;
-    text = app.textScreen;
-    int error = ReadMenu(app.drives, MenuFilePath(app, path), read, text);
+    dos::DosError error = ReadIncomingMenu(app.drives, MenuFilePath(app, path), open, incoming);
     if (error == 0) return true;
     // A named menu that is not there loads nothing, silently; anything
     // else the sysop should hear about.
@@ -70,18 +66,15 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
     return false;
   };
   if (!readNew()) return false;
-  SaveAnswer answer = AskToSaveMenu(app, doc.previousFileName, 15, 6);
+  SaveAnswer answer = AskToSaveMenu(app, open.Document().previousFileName, 15, 6);
   if (answer == SaveAnswer::Cancelled) return false;
   // The save may have written the very file being loaded: what comes in is
   // what is on disk now, not what was read before the question.
   if (answer == SaveAnswer::Saved && !readNew()) return false;
 
-  read.fileName = target;
-  read.previousFileName = doc.previousFileName;
-  doc = std::move(read);
-  app.textScreen.lines = text.lines;
-  StartMenuHistory(app);
-  app.rescueFile.clear();
+  incoming.document.fileName = target;
+  incoming.document.previousFileName = open.Document().previousFileName;
+  open.Open(std::move(incoming));
   if (fromBar) app.menuBar.Erase(app.kit);
   Grid grid = GridOf(app);
   ShowGridFromTop(grid, !fromBar);
@@ -108,40 +101,40 @@ void ShowNewName(App& app) {
 }
 
 void SaveUnderCurrentName(App& app) {
-  app.document.previousFileName = app.document.fileName;
-  SaveMenuUnder(app, app.document.fileName);
+  OpenMenu& open = app.openMenu;
+  open.SetPreviousFileName(open.Document().fileName);
+  // A failure is shown there; the menu stays unsaved.
+  SaveMenuUnder(app, open.Document().fileName);
   ShowNewName(app);
 }
 
 }  // namespace
 
 void NewCommand(App& app) {
-  MenuDocument& doc = app.document;
-  if (AskToSaveMenu(app, doc.previousFileName, 10, 8) == SaveAnswer::Cancelled) return;
+  if (AskToSaveMenu(app, app.openMenu.Document().previousFileName, 10, 8) == SaveAnswer::Cancelled) return;
   ClearCurrentMenu(app);
-  doc.fileName = "NONAME.MNU";
-  doc.saved = true;
   app.menuBar.Erase(app.kit);
-  ShowGridFromTop(GridOf(app), false);
+  Grid grid = GridOf(app);
+  ShowGridFromTop(grid, false);
 }
 
 void SaveCommand(App& app) {
-  MenuDocument& doc = app.document;
-  if (Contains(doc.fileName, "NONAME")) {
-    doc.fileName = "NONAME.MNU";
-    std::optional<std::string> name = AskMenuName(app, 10, 9, "Save Name", doc.fileName);
+  OpenMenu& open = app.openMenu;
+  if (Contains(open.Document().fileName, "NONAME")) {
+    open.SetFileName("NONAME.MNU");
+    std::optional<std::string> name = AskMenuName(app, 10, 9, "Save Name", open.Document().fileName);
     if (!name) return;
-    doc.fileName = *name;
-  } else if (doc.saved) {
+    open.SetFileName(*name);
+  } else if (open.Saved()) {
     return;
   }
   SaveUnderCurrentName(app);
 }
 
 void WriteToCommand(App& app) {
-  std::optional<std::string> name = AskMenuName(app, 10, 10, "New Name", app.document.fileName);
+  std::optional<std::string> name = AskMenuName(app, 10, 10, "New Name", app.openMenu.Document().fileName);
   if (!name) return;
-  app.document.fileName = *name;
+  app.openMenu.SetFileName(*name);
   SaveUnderCurrentName(app);
 }
 
@@ -170,7 +163,7 @@ const std::string& DirectoryOf(const App& app, FileKind kind) {
 
 std::optional<FileSelection> ChooseSource(App& app, FileKind kind, const char* wildcard) {
   if (!EnterDirectory(app, DirectoryOf(app, kind))) return std::nullopt;
-  return FileSelector(app.kit, app.drives, wildcard, kind == FileKind::Menu, EncodeHeader(app.document.header));
+  return FileSelector(app.kit, app.drives, wildcard, kind == FileKind::Menu, EncodeHeader(app.openMenu.Document().header));
 }
 
 // The name window stays open under the questions that follow it; closing

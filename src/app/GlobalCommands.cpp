@@ -49,8 +49,9 @@ std::optional<GlobalCommandRow> GlobalCommandOf(CommandCode code) {
 // Whether the run wrote the file of the menu being edited. An unnamed
 // menu has no file, whatever a file of that name holds.
 bool ChangedCurrentMenu(const App& app, const GlobalRunSummary& summary) {
-  if (Contains(app.document.fileName, "NONAME")) return false;
-  std::string current = MenuFilePath(app, app.document.fileName);
+  const std::string& name = app.openMenu.Document().fileName;
+  if (Contains(name, "NONAME")) return false;
+  std::string current = MenuFilePath(app, name);
   return std::any_of(summary.changedPaths.begin(), summary.changedPaths.end(),
                      [&](const std::string& path) { return dos::SameFile(app.drives, path, current); });
 }
@@ -60,8 +61,8 @@ bool ChangedCurrentMenu(const App& app, const GlobalRunSummary& summary) {
 void AfterGlobalRun(App& app, const std::optional<GlobalRunSummary>& summary, CommandCode code) {
   ChangeDirectory(app.drives, app.state.homeDirectory);
   if (summary && ChangedCurrentMenu(app, *summary)) {
-    if (int error = ReadCurrentMenu(app, app.document.fileName)) ShowErrorCode(app.kit, error);
-    KeepGridInMenu(app.grid, app.document.entryCount);
+    if (dos::DosError error = ReadCurrentMenu(app, app.openMenu.Document().fileName)) ShowErrorCode(app.kit, error);
+    KeepGridInMenu(app.grid, app.openMenu.Document().entryCount);
   }
   app.menuBar.Erase(app.kit);
   Grid grid = GridOf(app);
@@ -87,7 +88,7 @@ void RunGlobalCommand(App& app, CommandCode code) {
     return;
   }
   if (!ReadyToGo(app.global, command->operation)) return;
-  if (!AskSaveMenu(app, app.document.fileName, SaveQuestionColumn, SaveQuestionRow)) return;
+  if (!AskSaveMenu(app, app.openMenu.Document().fileName, SaveQuestionColumn, SaveQuestionRow)) return;
   ChangeDirectory(app.drives, app.state.homeDirectory);
   std::optional<GlobalRunSummary> summary = GlobalCommand(context, app.global, *command);
   AfterGlobalRun(app, summary, code);

@@ -18,7 +18,7 @@
 #include "editor/GridDisplay.h"
 #include "app/FileCommands.h"
 #include "menu/TypePicker.h"
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 #include "ui/Dialogs.h"
 
 namespace kestrel {
@@ -30,7 +30,7 @@ namespace {
 bool QuitTest(App& app, CommandCode code) {
   if (code != CommandCode::Quit && !app.state.quitRequested) return false;
   if (app.state.quitRequested) return true;
-  return AskToSaveMenu(app, app.document.previousFileName, 7, 15) != SaveAnswer::Cancelled;
+  return AskToSaveMenu(app, app.openMenu.Document().previousFileName, 7, 15) != SaveAnswer::Cancelled;
 }
 
 // An unsaved menu into its rescue file, and where it went among the last
@@ -62,22 +62,16 @@ void StartUp(App& app) {
   ShowMouse(app.kit);  // the picture hid the pointer; the end of start-up shows it
   SetCursorLines(app.kit, 32, 0);
 
-  ClearTextLines(app.textScreen);
   app.state.quitRequested = false;
   app.menuStack.depth = 0;
   app.grid = GridView{};  // the first page, the flags layout until the settings say
   app.state.simulationLevel = 64000;
-  app.textScreen.textFileName.clear();
-  app.textScreen.colourFileName.clear();
 
   BuildMenuBar(app);
   BuildTypePicker(app.typePicker);
 
-  app.document.saved = true;
-  app.document.fileName = "NONAME.MNU";
   SetTextColours(app.kit, 15, 0);
   SetCursorLines(app.kit, 32, 0);
-  app.document.previousFileName.clear();
   ClearCurrentMenu(app);
   kit.screen.SetWindow(kit::WholeScreen);
 
@@ -101,7 +95,7 @@ void MainLoop(App& app) {
   for (;;) {
     CommandCode code = app.state.currentCommand == CommandCode::Start ? CommandCode::Edit : RunMenuBar(app);
     app.state.currentCommand = code;
-    app.document.previousFileName = app.document.fileName;
+    app.openMenu.SetPreviousFileName(app.openMenu.Document().fileName);
     DispatchCommand(app, code);
     if (QuitTest(app, code)) ShutDown(app);
   }

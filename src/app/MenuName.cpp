@@ -25,8 +25,8 @@ std::optional<std::string> AskMenuName(App& app, int x, int y, std::string_view 
     std::string path = MenuFilePath(app, name);
     // An unnamed menu has no file of its own: a NONAME.MNU on disk holds
     // something else.
-    bool ownFile = !Contains(app.document.fileName, "NONAME") &&
-                   dos::SameFile(app.drives, path, MenuFilePath(app, app.document.fileName));
+    bool ownFile = !Contains(app.openMenu.Document().fileName, "NONAME") &&
+                   dos::SameFile(app.drives, path, MenuFilePath(app, app.openMenu.Document().fileName));
     if (!ownFile && dos::FileExists(app.drives, path) &&
         !IsYes(AskChoice(app.kit, x + 5, y + 2, "File Exist.Overwrite ? (Y/N)", YesNoEsc)))
       continue;

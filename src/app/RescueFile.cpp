@@ -9,7 +9,7 @@
 #include "dos/Errors.h"
 #include "dos/File.h"
 #include "editor/GridDisplay.h"
-#include "text/MenuText.h"
+#include "dos/FileIdentity.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 
@@ -32,7 +32,8 @@ std::string NameOf(const std::string& path) { return path.substr(path.find_last_
 std::string RescuePathIn(const App& app, const std::string& directory, const std::string& fileName) {
   for (int n = 1; n <= MostRescueFiles; ++n) {
     std::string path = directory + fileName + std::string(RescueSuffix) + (n > 1 ? std::to_string(n) : "");
-    bool ours = !app.rescueFile.empty() && dos::SameFile(app.drives, path, app.rescueFile);
+    const std::string& rescued = app.openMenu.RescueFile();
+    bool ours = !rescued.empty() && dos::SameFile(app.drives, path, rescued);
     if (ours || !dos::FileExists(app.drives, path)) return path;
   }
   return {};
@@ -63,26 +64,29 @@ std::vector<std::string> RescueFilesAtStart(App& app) {
 }
 
 bool LoadRescueFile(App& app, const std::string& path, const std::string& menuName) {
-  MenuDocument read = app.document;
-  TextScreen text = app.textScreen;
-  if (int error = ReadMenu(app.drives, path, read, text)) {
+  IncomingMenu incoming;
+  if (dos::DosError error = ReadIncomingMenu(app.drives, path, app.openMenu, incoming)) {
     ShowMessage(app.kit, NameOf(path) + " could not be read (Error Code : " + std::to_string(error) + ")");
     return false;
   }
-  read.fileName = menuName;
-  read.saved = false;  // nothing of it is in the menu file yet
-  app.document = std::move(read);
-  app.textScreen.lines = text.lines;
-  app.rescueFile = path;
-  ShowGridFromTop(GridOf(app), true);
+  // The menu belongs to its own file, which has nothing of it yet: it comes
+  // in unsaved, and its file is what a save will be held against.
+  incoming.document.fileName = menuName;
+  incoming.path = MenuFilePath(app, menuName);
+  incoming.identity = dos::IdentifyFile(app.drives, incoming.path);
+  incoming.rescueFile = path;
+  app.openMenu.Open(std::move(incoming));
+  Grid grid = GridOf(app);
+  ShowGridFromTop(grid, true);
   return true;
 }
 
 }  // namespace
 
 std::string RescueUnsavedMenu(App& app) {
-  MenuDocument& menu = app.document;
-  if (menu.saved) return {};
+  const OpenMenu& open = app.openMenu;
+  const MenuDocument& menu = open.Document();
+  if (open.Saved()) return {};
   std::vector<std::pair<std::string, std::string>> places;  // directory and name
   if (Contains(menu.fileName, "NONAME")) {
     places.emplace_back(JoinPath(app.state.homeDirectory, "\\"), "NONAME.MNU");
@@ -95,7 +99,7 @@ std::string RescueUnsavedMenu(App& app) {
   for (const auto& [directory, name] : places) {
     std::string path = RescuePathIn(app, directory, name);
     if (path.empty()) continue;
-    error = WriteMenu(app.drives, path, menu, app.textScreen);
+    error = dos::SaveFileSafely(app.drives, path, open.FileImage());
     if (error == 0) return "the unsaved menu " + menu.fileName + " is kept in " + HostName(app.drives, path);
   }
   return "the unsaved menu " + menu.fileName + " could not be kept (Error Code : " + std::to_string(error) + ")";
@@ -109,12 +113,6 @@ void OfferRescuedMenus(App& app) {
     if (answer == kit::ch::Esc) return;
     if (IsYes(answer) && LoadRescueFile(app, path, menuName)) return;
   }
-}
-
-void RemoveSavedRescueFile(App& app) {
-  if (app.rescueFile.empty()) return;
-  dos::DeleteFile(app.drives, app.rescueFile);  // one removed by hand meanwhile is no matter
-  app.rescueFile.clear();
 }
 
 }  // namespace kestrel

@@ -26,7 +26,4 @@ std::string RescueUnsavedMenu(App& app);
 // saved.
 void OfferRescuedMenus(App& app);
 
-// After a save: the rescue file that the saved menu came from goes.
-void RemoveSavedRescueFile(App& app);
-
 }  // namespace kestrel

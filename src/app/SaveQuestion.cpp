@@ -9,8 +9,7 @@
 namespace kestrel {
 
 SaveAnswer AskToSaveMenu(App& app, const std::string& name, int x, int y) {
-  MenuDocument& doc = app.document;
-  if (name.empty() || doc.saved) return SaveAnswer::NotNeeded;
+  if (name.empty() || app.openMenu.Saved()) return SaveAnswer::NotNeeded;
   char answer = AskChoice(app.kit, x, y, "Save menu " + name + " (Y/N)", YesNoEsc);
   if (answer == kit::ch::Esc) return SaveAnswer::Cancelled;
   if (!IsYes(answer)) return SaveAnswer::Declined;
@@ -23,8 +22,8 @@ SaveAnswer AskToSaveMenu(App& app, const std::string& name, int x, int y) {
     saveName = *typed;
   }
   if (!SaveMenuUnder(app, saveName)) return SaveAnswer::Cancelled;
-  doc.fileName = saveName;
-  doc.previousFileName = saveName;
+  app.openMenu.SetFileName(saveName);
+  app.openMenu.SetPreviousFileName(saveName);
   return SaveAnswer::Saved;
 }
 

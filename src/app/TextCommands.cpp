@@ -1,7 +1,6 @@
 #include "app/TextCommands.h"
 
 #include "app/App.h"
-#include "app/MenuSteps.h"
 #include "help/HelpScreens.h"
 #include "simulation/Simulation.h"
 #include "text/PromptCommands.h"
@@ -15,38 +14,49 @@ void TextEditCommand(App& app) {
   TextEditorServices services{
       .preview =
           [&app](uint16_t level) {
-            ShowMenuScreen(app.kit, app.drives, app.bbs.textPath, app.document, app.textScreen, level, ".ANS");
+            ShowMenuScreen(app.kit, app.drives, app.bbs.textPath, app.openMenu.Document(), app.openMenu.Text(), level,
+                           ".ANS");
           },
       .showHelp = [&app] { ShowHelpScreen(app.kit, app.helpImages, TextHelpScreen); },
   };
-  EditTextScreen(app.kit, app.textScreen, app.document, app.history, app.levels, app.state.simulationLevel,
-                 services);
+  EditTextScreen(app.kit, app.openMenu, app.levels, app.state.simulationLevel, services);
 }
 
-// A file that cannot be read is shown and left; the menu in memory stays.
-void ImportTextCommand(App& app) {
-  int error = 0;
-  AsOneStep(app, [&] { error = ImportTextFile(app.kit, app.drives, app.bbs.textPath, app.textScreen, app.document); });
-  if (error) ShowErrorCode(app.kit, error);
+namespace {
+
+// A file taken counts as a change; one that cannot be read is shown and
+// left, and the menu in memory stays.
+void Import(App& app, ImportOutcome (*import)(kit::Kit&, dos::Drives&, std::string_view, TextScreen&)) {
+  ImportOutcome outcome;
+  app.openMenu.Change([&](MenuDocument&, TextScreen& text) {
+    outcome = import(app.kit, app.drives, app.bbs.textPath, text);
+    return outcome.taken;
+  });
+  if (outcome.error) ShowErrorCode(app.kit, outcome.error);
 }
 
-void ImportColourCommand(App& app) {
-  int error = 0;
-  AsOneStep(app,
-            [&] { error = ImportColourFile(app.kit, app.drives, app.bbs.textPath, app.textScreen, app.document); });
-  if (error) ShowErrorCode(app.kit, error);
+// An export changes nothing of the menu but the name it remembers.
+void Export(App& app, void (*exportFile)(kit::Kit&, dos::Drives&, std::string_view, TextScreen&)) {
+  app.openMenu.Change([&](MenuDocument&, TextScreen& text) {
+    exportFile(app.kit, app.drives, app.bbs.textPath, text);
+    return false;
+  });
 }
 
-void ExportTextCommand(App& app) { ExportTextFile(app.kit, app.drives, app.bbs.textPath, app.textScreen); }
-void ExportColourCommand(App& app) { ExportColourFile(app.kit, app.drives, app.bbs.textPath, app.textScreen); }
+}  // namespace
+
+void ImportTextCommand(App& app) { Import(app, ImportTextFile); }
+void ImportColourCommand(App& app) { Import(app, ImportColourFile); }
+void ExportTextCommand(App& app) { Export(app, ExportTextFile); }
+void ExportColourCommand(App& app) { Export(app, ExportColourFile); }
 void ClearTextCommand(App& app) {
-  AsOneStep(app, [&] { ClearText(app.kit, app.textScreen, app.document); });
+  app.openMenu.Change([&](MenuDocument&, TextScreen& text) { return ClearText(app.kit, text); });
 }
 void PromptLineCommand(App& app) {
-  AsOneStep(app, [&] { EditPromptLine(app.kit, app.document); });
+  app.openMenu.Change([&](MenuDocument& menu, TextScreen&) { return EditPromptLine(app.kit, menu.header); });
 }
 void PromptColoursCommand(App& app) {
-  AsOneStep(app, [&] { EditPromptColours(app.kit, app.document); });
+  app.openMenu.Change([&](MenuDocument& menu, TextScreen&) { return EditPromptColours(app.kit, menu.header); });
 }
 
 }  // namespace kestrel

@@ -42,12 +42,12 @@ void ViewTextFileCommand(App& app) {
 }
 
 void RunRelatedAnsiEditorCommand(App& app) {
-  RunRelatedAnsiEditor(app.kit, app.drives, app.settings, app.bbs.textPath, app.document);
+  RunRelatedAnsiEditor(app.kit, app.drives, app.settings, app.bbs.textPath, app.openMenu.Document());
   AfterExternalProgram(app);
 }
 
 void RunRelatedAsciiEditorCommand(App& app) {
-  RunRelatedAsciiEditor(app.kit, app.drives, app.settings, app.bbs.textPath, app.document);
+  RunRelatedAsciiEditor(app.kit, app.drives, app.settings, app.bbs.textPath, app.openMenu.Document());
   AfterExternalProgram(app);
 }
 
@@ -61,7 +61,7 @@ void SimulateTextCommand(App& app, CommandCode code) {
   kit::Kit& kit = app.kit;
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, WhiteOnBlack));
   SetCursorLines(kit, 6, 7);
-  MenuScreenResult shown = ShowMenuScreen(kit, app.drives, app.bbs.textPath, app.document, app.textScreen,
+  MenuScreenResult shown = ShowMenuScreen(kit, app.drives, app.bbs.textPath, app.openMenu.Document(), app.openMenu.Text(),
                                           app.state.simulationLevel, DisplayExtension(code == CommandCode::SimulateTextAnsi));
   // A screen that ended without the prompt stays until the sysop has seen it.
   if (shown.key == NoKey) {
@@ -77,7 +77,7 @@ void SimulateBbsCommand(App& app, CommandCode code) {
   const bool ansi = code == CommandCode::SimulateBbsAnsi;
   SetCursorLines(app.kit, 6, 7);
   ChangeDirectory(app.drives, app.bbs.menuPath);
-  if (AskSaveMenu(app, app.document.fileName, 29, ansi ? 12 : 13)) {
+  if (AskSaveMenu(app, app.openMenu.Document().fileName, 29, ansi ? 12 : 13)) {
     // The walk reads the menus into its own document: the edited menu stays
     // as it is, saved or not.
     int error = SimulateBbs(app.kit, app.drives, app.bbs, app.settings.firstMenu, app.state.simulationLevel,
@@ -87,12 +87,12 @@ void SimulateBbsCommand(App& app, CommandCode code) {
   SetCursorLines(app.kit, 32, 0);
 }
 
-void PrintMenuTableCommand(App& app) { PrintMenuTable(app.kit, app.printer, app.document); }
+void PrintMenuTableCommand(App& app) { PrintMenuTable(app.kit, app.printer, app.openMenu.Document()); }
 
-void PrintTextScreenCommand(App& app) { PrintTextScreen(app.kit, app.printer, app.document, app.textScreen); }
+void PrintTextScreenCommand(App& app) { PrintTextScreen(app.kit, app.printer, app.openMenu.Document(), app.openMenu.Text()); }
 
 void PrintRelatedTextsCommand(App& app) {
-  PrintRelatedTexts(app.kit, app.drives, app.printer, app.bbs.textPath, app.document);
+  PrintRelatedTexts(app.kit, app.drives, app.printer, app.bbs.textPath, app.openMenu.Document());
 }
 
 void EditRelatedFileCommand(App& app, const MenuEntry& entry, uint8_t functionKey) {

@@ -46,17 +46,19 @@ void StartAppendedField(const MenuDocument& menu, int index, int column, MenuEnt
   }
 }
 
-void EditCurrentCell(GridEditor& editor) {
-  Grid grid = editor.AsGrid();
+namespace {
+
+// The cell edit on the menu given by the open menu's door; true when it
+// was accepted, which counts as a change even when nothing differs.
+bool EditCell(GridEditor& editor, Grid& grid, MenuDocument& menu) {
   GridView& view = editor.view;
-  MenuDocument& menu = editor.menu;
   int index = view.currentRow;
   bool emptyRow = OnEmptyRow(grid);
   // Only a type starts an entry, and never a 51st.
   if (emptyRow && (view.currentColumn != TypeColumn || menu.entryCount >= MaxEntries)) {
     if (view.currentColumn == TypeColumn) ShowMessage(editor.kit, "The menu is full: a menu holds at most 50 commands");
     DrawGridCell(grid, index, true);
-    return;
+    return false;
   }
 
   DrawGridRow(grid, index, false);
@@ -64,13 +66,15 @@ void EditCurrentCell(GridEditor& editor) {
   const MenuEntry backup = working;
   bool accepted = true;
   bool appended = false;
+  // An accepted type picker counts even when the chain after it is undone.
+  bool counts = false;
   if (view.currentColumn == TypeColumn) {
     accepted = PickType(editor.kit, editor.typePicker, working);
     if (emptyRow) {
       ++menu.entryCount;
       appended = true;
     }
-    if (accepted) menu.saved = false;
+    counts = accepted;
     if (accepted && working.type != backup.type) {
       menu.Entry(index) = working;
       DrawGridCell(grid, index, false);
@@ -85,7 +89,7 @@ void EditCurrentCell(GridEditor& editor) {
     }
   } else {
     accepted = RunFieldEditor(editor, view.currentColumn, working);
-    if (accepted) menu.saved = false;
+    counts = accepted;
   }
 
   if (accepted) {
@@ -98,6 +102,14 @@ void EditCurrentCell(GridEditor& editor) {
   DrawGridCell(grid, index, true);
   // The click that ended an editor must not reach the grid as well.
   WaitForButtonsUp(editor.kit);
+  return counts;
+}
+
+}  // namespace
+
+void EditCurrentCell(GridEditor& editor) {
+  Grid grid = editor.AsGrid();
+  editor.menu.Change([&](MenuDocument& menu, TextScreen&) { return EditCell(editor, grid, menu); });
 }
 
 }  // namespace kestrel

@@ -4,7 +4,7 @@
 // the chain puts the entry back as it was and takes an appended one away.
 #pragma once
 
-#include "editor/GridEditor.h"
+#include "editor/GridEditorState.h"
 
 namespace kestrel {
 

@@ -15,9 +15,10 @@ std::string Commands(int n) { return std::to_string(n) + (n == 1 ? " command" : 
 // Why a paste cannot go in, in the sysop's words; empty when it can.
 std::string RefusalText(const GridEditor& editor, int index) {
   const int n = static_cast<int>(editor.clipboard.entries.size());
-  switch (CheckPaste(editor.menu, editor.textScreen, index, editor.clipboard)) {
+  const MenuDocument& menu = editor.menu.Document();
+  switch (CheckPaste(menu, editor.menu.Text(), index, editor.clipboard)) {
     case PasteRefusal::TooManyEntries:
-      return "Cannot paste " + Commands(n) + ": the menu has " + std::to_string(editor.menu.entryCount) +
+      return "Cannot paste " + Commands(n) + ": the menu has " + std::to_string(menu.entryCount) +
              " and holds at most 50";
     case PasteRefusal::LinesWouldPass:
       return "Cannot paste " + Commands(n) + ": text lines would be pushed past line 50";
@@ -29,20 +30,24 @@ std::string RefusalText(const GridEditor& editor, int index) {
 }  // namespace
 
 void CopyToClipboard(GridEditor& editor) {
-  RowRange rows = ChosenRows(editor.view, editor.menu.entryCount);
+  RowRange rows = ChosenRows(editor.view, editor.menu.Document().entryCount);
   if (rows.Empty()) return;
-  CopyEntries(editor.menu, editor.textScreen, rows.first, rows.last, editor.clipboard);
-  DropMark(editor.AsGrid());
+  CopyEntries(editor.menu.Document(), editor.menu.Text(), rows.first, rows.last, editor.clipboard);
+  Grid grid = editor.AsGrid();
+  DropMark(grid);
 }
 
 void CutToClipboard(GridEditor& editor) {
-  RowRange rows = ChosenRows(editor.view, editor.menu.entryCount);
+  RowRange rows = ChosenRows(editor.view, editor.menu.Document().entryCount);
   if (rows.Empty()) return;
-  CopyEntries(editor.menu, editor.textScreen, rows.first, rows.last, editor.clipboard);
-  RunAsOneStep(editor.history, editor.menu, editor.textScreen,
-               [&] { RemoveEntries(editor.menu, editor.textScreen, rows.first, rows.last); });
+  CopyEntries(editor.menu.Document(), editor.menu.Text(), rows.first, rows.last, editor.clipboard);
+  editor.menu.Change([&](MenuDocument& menu, TextScreen& text) {
+    RemoveEntries(menu, text, rows.first, rows.last);
+    return true;
+  });
   editor.view.markRow = 0;
-  ShowChangedEntry(editor.AsGrid(), rows.first);
+  Grid grid = editor.AsGrid();
+  ShowChangedEntry(grid, rows.first);
 }
 
 void PasteFromClipboard(GridEditor& editor) {
@@ -51,15 +56,18 @@ void PasteFromClipboard(GridEditor& editor) {
     return;
   }
   // On the empty row the entries are appended.
-  const int index = std::min<int>(editor.view.currentRow, editor.menu.entryCount + 1);
+  const int index = std::min<int>(editor.view.currentRow, editor.menu.Document().entryCount + 1);
   if (std::string refusal = RefusalText(editor, index); !refusal.empty()) {
     ShowMessage(editor.kit, refusal);
     return;
   }
-  RunAsOneStep(editor.history, editor.menu, editor.textScreen,
-               [&] { PasteEntries(editor.menu, editor.textScreen, index, editor.clipboard); });
+  editor.menu.Change([&](MenuDocument& menu, TextScreen& text) {
+    PasteEntries(menu, text, index, editor.clipboard);
+    return true;
+  });
   editor.view.markRow = 0;
-  ShowChangedEntry(editor.AsGrid(), index);
+  Grid grid = editor.AsGrid();
+  ShowChangedEntry(grid, index);
 }
 
 }  // namespace kestrel

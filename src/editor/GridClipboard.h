@@ -3,7 +3,7 @@
 // Cut and paste are steps of the menu's history.
 #pragma once
 
-#include "editor/GridEditor.h"
+#include "editor/GridEditorState.h"
 
 namespace kestrel {
 

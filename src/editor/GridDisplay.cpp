@@ -26,13 +26,13 @@ constexpr int LastGridColumn = 79;
 constexpr uint8_t MarkedAttr = 0x30, MonoMarkedAttr = 0x07;
 
 uint8_t RowAttr(const Grid& grid, int index, bool highlighted) {
-  if (highlighted) return grid.monochrome ? 0x70 : 0x16;
-  if (MarkedRows(grid.view, grid.menu.entryCount).Contains(index))
-    return grid.monochrome ? MonoMarkedAttr : MarkedAttr;
+  if (highlighted) return grid.Monochrome() ? 0x70 : 0x16;
+  if (MarkedRows(grid.View(), grid.Menu().entryCount).Contains(index))
+    return grid.Monochrome() ? MonoMarkedAttr : MarkedAttr;
   return NormalAttr;
 }
 
-int ScreenRowOf(const Grid& grid, int index) { return index - grid.view.topRow + GridFirstLine; }
+int ScreenRowOf(const Grid& grid, int index) { return index - grid.View().topRow + GridFirstLine; }
 
 std::string Padded(std::string_view text, int width) {
   std::string out(text.substr(0, width));
@@ -42,7 +42,7 @@ std::string Padded(std::string_view text, int width) {
 
 // The text of one field of an entry in the current layout.
 std::string FieldText(const Grid& grid, const MenuEntry& entry, int field) {
-  bool flags = grid.view.flagsEditMode;
+  bool flags = grid.View().flagsEditMode;
   const GridField& f = CurrentLayout(flags).fields[field];
   switch (field) {
     case 1:
@@ -60,30 +60,30 @@ std::string FieldText(const Grid& grid, const MenuEntry& entry, int field) {
 }
 
 void DrawField(const Grid& grid, int index, int field, bool highlighted) {
-  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
+  const GridLayout& layout = CurrentLayout(grid.View().flagsEditMode);
   if (field < 1 || field > layout.columnCount) return;
   int row = ScreenRowOf(grid, index);
   if (row < GridFirstLine || row >= GridFirstLine + GridLines) return;
   const GridField& f = layout.fields[field];
   uint8_t attr = RowAttr(grid, index, highlighted);
-  if (index <= grid.menu.entryCount)
-    grid.kit.screen.FastWrite(f.column, row, FieldText(grid, grid.menu.Entry(index), field), attr);
+  if (index <= grid.Menu().entryCount)
+    grid.Kit().screen.FastWrite(f.column, row, FieldText(grid, grid.Menu().Entry(index), field), attr);
   else
-    grid.kit.screen.Fill(f.column, row, f.width, ' ', attr);
+    grid.Kit().screen.Fill(f.column, row, f.width, ' ', attr);
 }
 
 // The separator template of the current layout on one screen row; with
 // blanks true the cells between the lines are written too.
 void DrawSeparators(const Grid& grid, int row, bool blanks) {
-  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
-  if (blanks) grid.kit.screen.Fill(1, row, LastGridColumn, ' ', FrameAttr);
-  for (int col : layout.separators) grid.kit.screen.Put(col, row, kit::Cell{Vertical, FrameAttr});
+  const GridLayout& layout = CurrentLayout(grid.View().flagsEditMode);
+  if (blanks) grid.Kit().screen.Fill(1, row, LastGridColumn, ' ', FrameAttr);
+  for (int col : layout.separators) grid.Kit().screen.Put(col, row, kit::Cell{Vertical, FrameAttr});
 }
 
 void DrawBottomBorder(const Grid& grid) {
-  kit::Screen& screen = grid.kit.screen;
+  kit::Screen& screen = grid.Kit().screen;
   screen.Fill(1, kit::ScreenRows, LastGridColumn, Horizontal, FrameAttr);
-  for (int col : CurrentLayout(grid.view.flagsEditMode).separators)
+  for (int col : CurrentLayout(grid.View().flagsEditMode).separators)
     screen.Put(col, kit::ScreenRows, kit::Cell{TeeUp, FrameAttr});
   screen.Put(1, kit::ScreenRows, kit::Cell{BottomLeft, FrameAttr});
   screen.Put(LastGridColumn, kit::ScreenRows, kit::Cell{BottomRight, FrameAttr});
@@ -105,10 +105,10 @@ std::string TypeText(uint8_t type, bool flagsLayout) {
 }
 
 void DrawGridFrame(const Grid& grid) {
-  kit::Screen& screen = grid.kit.screen;
-  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
+  kit::Screen& screen = grid.Kit().screen;
+  const GridLayout& layout = CurrentLayout(grid.View().flagsEditMode);
   screen.SetWindow(kit::WholeScreen);
-  SetTextColours(grid.kit, 15, 0);
+  SetTextColours(grid.Kit(), 15, 0);
   screen.ClearWindow();
 
   screen.Fill(1, 1, LastGridColumn, Horizontal, FrameAttr);
@@ -127,17 +127,17 @@ void DrawGridFrame(const Grid& grid) {
 }
 
 void DrawGridRow(const Grid& grid, int index, bool highlighted) {
-  int columns = CurrentLayout(grid.view.flagsEditMode).columnCount;
+  int columns = CurrentLayout(grid.View().flagsEditMode).columnCount;
   for (int field = 1; field <= columns; ++field) DrawField(grid, index, field, highlighted);
 }
 
 void DrawGridCell(const Grid& grid, int index, bool highlighted) {
-  DrawField(grid, index, grid.view.currentColumn, highlighted);
+  DrawField(grid, index, grid.View().currentColumn, highlighted);
 }
 
-void RedrawVisibleRows(const Grid& grid) {
-  GridView& view = grid.view;
-  int last = std::min(view.topRow + GridLines - 1, grid.menu.entryCount + 1);
+void RedrawVisibleRows(Grid& grid) {
+  GridView& view = grid.View();
+  int last = std::min(view.topRow + GridLines - 1, grid.Menu().entryCount + 1);
   if (view.topRow != view.lastDrawnTop || view.forceRedraw) {
     for (int index = view.topRow; index <= last; ++index) DrawGridRow(grid, index, false);
   }
@@ -150,12 +150,12 @@ void RedrawVisibleRows(const Grid& grid) {
 namespace {
 
 void WriteGridStatus(const Grid& grid, uint8_t hintAttr, uint8_t nameAttr) {
-  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
-  kit::Screen& screen = grid.kit.screen;
+  const GridLayout& layout = CurrentLayout(grid.View().flagsEditMode);
+  kit::Screen& screen = grid.Kit().screen;
   // The border first, so that a shorter name leaves nothing of a longer one.
   DrawBottomBorder(grid);
   screen.FastWrite(layout.hintColumn, kit::ScreenRows, " Alt-F10 Help ", hintAttr);
-  std::string name = " " + grid.menu.fileName.substr(0, 30) + " ";
+  std::string name = " " + grid.Menu().fileName.substr(0, 30) + " ";
   screen.FastWrite(layout.statusColumn, kit::ScreenRows, name, nameAttr);
 }
 
@@ -164,17 +164,17 @@ void WriteGridStatus(const Grid& grid, uint8_t hintAttr, uint8_t nameAttr) {
 void DrawGridStatus(const Grid& grid) { WriteGridStatus(grid, HintAttr, FileNameAttr); }
 
 void DrawGridStatusInCurrentColours(const Grid& grid) {
-  uint8_t attr = grid.kit.screen.Attr();
+  uint8_t attr = grid.Kit().screen.Attr();
   WriteGridStatus(grid, attr, attr);
 }
 
 void ClearGridHint(const Grid& grid) {
-  const GridLayout& layout = CurrentLayout(grid.view.flagsEditMode);
-  grid.kit.screen.Fill(layout.hintColumn, kit::ScreenRows, 14, Horizontal, FrameAttr);
+  const GridLayout& layout = CurrentLayout(grid.View().flagsEditMode);
+  grid.Kit().screen.Fill(layout.hintColumn, kit::ScreenRows, 14, Horizontal, FrameAttr);
 }
 
-void ScrollGridOneLine(const Grid& grid, ScrollDirection direction) {
-  kit::Screen& screen = grid.kit.screen;
+void ScrollGridOneLine(Grid& grid, ScrollDirection direction) {
+  kit::Screen& screen = grid.Kit().screen;
   screen.SetWindow(kit::Rect{2, GridFirstLine, 79, GridFirstLine + GridLines - 1});
   screen.SetAttr(NormalAttr);
   if (direction == ScrollDirection::ContentUp) {
@@ -188,18 +188,18 @@ void ScrollGridOneLine(const Grid& grid, ScrollDirection direction) {
   int openedRow = direction == ScrollDirection::ContentUp ? GridFirstLine + GridLines - 1 : GridFirstLine;
   DrawSeparators(grid, openedRow, true);
   int delta = direction == ScrollDirection::ContentUp ? 1 : -1;
-  grid.view.topRow = static_cast<int16_t>(grid.view.topRow + delta);
-  grid.view.lastDrawnTop = grid.view.topRow;
-  int index = grid.view.topRow + (openedRow - GridFirstLine);
-  if (index <= grid.menu.entryCount + 1) DrawGridRow(grid, index, false);
+  grid.View().topRow = static_cast<int16_t>(grid.View().topRow + delta);
+  grid.View().lastDrawnTop = grid.View().topRow;
+  int index = grid.View().topRow + (openedRow - GridFirstLine);
+  if (index <= grid.Menu().entryCount + 1) DrawGridRow(grid, index, false);
 }
 
 }  // namespace kestrel
 
 namespace kestrel {
 
-void ShowGridFromTop(const Grid& grid, bool statusInCurrentColours) {
-  GridView& view = grid.view;
+void ShowGridFromTop(Grid& grid, bool statusInCurrentColours) {
+  GridView& view = grid.View();
   view.lastDrawnTop = -1;
   DrawGridFrame(grid);
   MoveGridToTop(view);
@@ -208,10 +208,10 @@ void ShowGridFromTop(const Grid& grid, bool statusInCurrentColours) {
   RedrawVisibleRows(grid);
 }
 
-void RedrawGrid(const Grid& grid) {
+void RedrawGrid(Grid& grid) {
   DrawGridFrame(grid);
   DrawGridStatus(grid);
-  grid.view.forceRedraw = true;
+  grid.View().forceRedraw = true;
   RedrawVisibleRows(grid);
 }
 

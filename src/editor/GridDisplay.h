@@ -16,7 +16,7 @@ constexpr int GridLines = 23;
 void DrawGridFrame(const Grid& grid);
 void DrawGridRow(const Grid& grid, int index, bool highlighted);
 void DrawGridCell(const Grid& grid, int index, bool highlighted);
-void RedrawVisibleRows(const Grid& grid);
+void RedrawVisibleRows(Grid& grid);
 // The hot key in three characters: " A ", "^M", "<A>".
 std::string HotKeyText(uint8_t key);
 // The type column's text in the current layout.
@@ -29,13 +29,13 @@ void ClearGridHint(const Grid& grid);
 enum class ScrollDirection { ContentUp, ContentDown };
 // Scrolls the grid area one line and draws the line that comes into view;
 // topRow and lastDrawnTop change by one.
-void ScrollGridOneLine(const Grid& grid, ScrollDirection direction);
+void ScrollGridOneLine(Grid& grid, ScrollDirection direction);
 
 // A menu just loaded or made: the frame and the page from entry 1, every
 // row drawn; the status line too when asked, in the colours set now.
-void ShowGridFromTop(const Grid& grid, bool statusInCurrentColours);
+void ShowGridFromTop(Grid& grid, bool statusInCurrentColours);
 // The frame, the status line and every visible row again (after a command
 // that covered the grid).
-void RedrawGrid(const Grid& grid);
+void RedrawGrid(Grid& grid);
 
 }  // namespace kestrel

@@ -47,12 +47,12 @@ std::optional<uint8_t> ColumnOfKey(uint8_t scan, const GridView& view) {
 }
 
 // The next key; while none waits, the mouse may give Enter or Esc.
-kit::Key NextKey(const Grid& grid, GridClicks& clicks) {
-  kit::Kit& kit = grid.kit;
+kit::Key NextKey(Grid& grid, GridClicks& clicks) {
+  kit::Kit& kit = grid.Kit();
   for (;;) {
     if (kit.KeyPressed()) return kit.ReadKeyEvent();
     if (kit.mouse.present) {
-      RowRange marked = MarkedRows(grid.view, grid.menu.entryCount);
+      RowRange marked = MarkedRows(grid.View(), grid.Menu().entryCount);
       std::optional<kit::Key> key = PollGridMouse(grid, clicks);
       RedrawMarkChanges(grid, marked);
       if (key) return *key;
@@ -67,14 +67,14 @@ kit::Key NextKey(const Grid& grid, GridClicks& clicks) {
 
 // After a key: the marked rows drawn as the highlight moved; entries that
 // came or went take the mark away, as it would mark other commands now.
-void FollowMark(const Grid& grid, RowRange marked, int countBefore) {
-  if (grid.menu.entryCount != countBefore) grid.view.markRow = 0;
+void FollowMark(Grid& grid, RowRange marked, int countBefore) {
+  if (grid.Menu().entryCount != countBefore) grid.View().markRow = 0;
   RedrawMarkChanges(grid, marked);
 }
 
-void SwitchLayout(const Grid& grid) {
-  SetGridLayout(grid.view, !grid.view.flagsEditMode);
-  grid.view.forceRedraw = true;
+void SwitchLayout(Grid& grid) {
+  SetGridLayout(grid.View(), !grid.View().flagsEditMode);
+  grid.View().forceRedraw = true;
   DrawGridFrame(grid);
   DrawGridStatus(grid);
   RedrawVisibleRows(grid);
@@ -83,7 +83,7 @@ void SwitchLayout(const Grid& grid) {
 // A plain key: the first entry with that hot key; a menu link is followed,
 // a Return goes back, anything else becomes the current entry.
 void JumpToHotKey(GridEditor& editor, uint8_t key) {
-  const MenuDocument& menu = editor.menu;
+  const MenuDocument& menu = editor.menu.Document();
   uint8_t wanted = kit::UpCase437(key);
   for (int index = 1; index <= menu.entryCount; ++index) {
     if (kit::UpCase437(menu.Entry(index).hotKey) != wanted) continue;
@@ -92,8 +92,10 @@ void JumpToHotKey(GridEditor& editor, uint8_t key) {
       FollowMenuLink(editor, entry);
     else if (entry.type == ReturnFromGosubType && editor.stack.depth > 0)
       GoBackMenu(editor);
-    else
-      JumpToEntry(editor.AsGrid(), index);
+    else {
+      Grid grid = editor.AsGrid();
+      JumpToEntry(grid, index);
+    }
     return;
   }
 }
@@ -119,23 +121,20 @@ void LoadChosenMenu(GridEditor& editor) {
     editor.stack.Clear();
 }
 
-// A change of the menu that one undo takes back.
-void AsOneStep(GridEditor& editor, const std::function<void()>& change) {
-  RunAsOneStep(editor.history, editor.menu, editor.textScreen, change);
-}
-
 // The keys of the extended table; true when Kestrel is to end.
 bool RunExtendedKey(GridEditor& editor, uint8_t scan) {
   Grid grid = editor.AsGrid();
   if (MoveInGrid(grid, scan)) return false;
-  const MenuEntry current = EntryOrBlank(editor.menu, editor.view.currentRow);
+  const MenuEntry current = EntryOrBlank(editor.menu.Document(), editor.view.currentRow);
   switch (scan) {
     case kit::scan::Ins:
-      AsOneStep(editor, [&] {
-        if (InsertEntry(grid, editor.menu)) EditCurrentCell(editor);
+      // The blank entry and its first edit are one step.
+      editor.menu.Change([&](MenuDocument&, TextScreen&) {
+        if (InsertEntry(grid)) EditCurrentCell(editor);
+        return false;
       });
       break;
-    case kit::scan::Del: AsOneStep(editor, [&] { EraseEntry(grid, editor.menu); }); break;
+    case kit::scan::Del: EraseEntry(grid); break;
     case kit::scan::F1: FollowMenuLink(editor, current); break;
     case kit::scan::F2: GoBackMenu(editor); break;
     case kit::scan::F3: GoToMenu(editor, current); break;
@@ -178,8 +177,8 @@ GridEditorEnd RunGridEditor(GridEditor& editor) {
   GridEditorEnd end = GridEditorEnd::Left;
   for (;;) {
     kit::Key key = NextKey(grid, clicks);
-    const RowRange marked = MarkedRows(editor.view, editor.menu.entryCount);
-    const int count = editor.menu.entryCount;
+    const RowRange marked = MarkedRows(editor.view, editor.menu.Document().entryCount);
+    const int count = editor.menu.Document().entryCount;
     if (key.Extended()) {
       std::optional<uint8_t> column = ColumnOfKey(key.scan, editor.view);
       if (!column) {
@@ -198,7 +197,7 @@ GridEditorEnd RunGridEditor(GridEditor& editor) {
     if (key.ch == kit::ch::Tab)
       SwitchLayout(grid);
     else if (key.ch == kit::ch::Enter)
-      AsOneStep(editor, [&] { EditCurrentCell(editor); });
+      EditCurrentCell(editor);
     else if (key.ch <= LastHotKey)
       JumpToHotKey(editor, key.ch);
     FollowMark(grid, marked, count);

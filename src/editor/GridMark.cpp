@@ -18,26 +18,26 @@ RowRange ChosenRows(const GridView& view, int entryCount) {
   return RowRange{view.currentRow, view.currentRow};
 }
 
-void ToggleMark(const Grid& grid) {
-  GridView& view = grid.view;
+void ToggleMark(Grid& grid) {
+  GridView& view = grid.View();
   if (view.markRow != 0) {
     DropMark(grid);
-  } else if (view.currentRow <= grid.menu.entryCount) {
+  } else if (view.currentRow <= grid.Menu().entryCount) {
     view.markRow = view.currentRow;
     DrawGridRow(grid, view.currentRow, false);
     DrawGridCell(grid, view.currentRow, true);
   }
 }
 
-void DropMark(const Grid& grid) {
-  RowRange before = MarkedRows(grid.view, grid.menu.entryCount);
-  grid.view.markRow = 0;
+void DropMark(Grid& grid) {
+  RowRange before = MarkedRows(grid.View(), grid.Menu().entryCount);
+  grid.View().markRow = 0;
   RedrawMarkChanges(grid, before);
 }
 
 void RedrawMarkChanges(const Grid& grid, RowRange before) {
-  const GridView& view = grid.view;
-  RowRange after = MarkedRows(view, grid.menu.entryCount);
+  const GridView& view = grid.View();
+  RowRange after = MarkedRows(view, grid.Menu().entryCount);
   if (before.Empty() && after.Empty()) return;
   bool current = false;
   for (int index = std::min(before.first, after.first); index <= std::max(before.last, after.last); ++index) {

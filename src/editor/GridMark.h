@@ -21,8 +21,8 @@ RowRange MarkedRows(const GridView& view, int entryCount);
 RowRange ChosenRows(const GridView& view, int entryCount);
 
 // Alt-M: a mark on the current entry, or the mark taken away.
-void ToggleMark(const Grid& grid);
-void DropMark(const Grid& grid);
+void ToggleMark(Grid& grid);
+void DropMark(Grid& grid);
 // The rows that came into or left the marked range since before, drawn again.
 void RedrawMarkChanges(const Grid& grid, RowRange before);
 

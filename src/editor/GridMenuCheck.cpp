@@ -15,7 +15,7 @@ namespace kestrel {
 namespace {
 
 bool IsCurrentMenu(const GridEditor& editor, const std::string& file) {
-  return UpperCase(file) == UpperCase(editor.menu.fileName);
+  return UpperCase(file) == UpperCase(editor.menu.Document().fileName);
 }
 
 // The menu of the finding, then its entry; the menu as a whole is the
@@ -25,8 +25,9 @@ void GoToFinding(GridEditor& editor, const Finding& finding) {
     if (!LoadNamedMenu(editor, finding.file)) return;
     editor.stack.Clear();
   }
-  const int row = std::clamp(finding.entry, 1, editor.menu.entryCount + 1);
-  JumpToEntry(editor.AsGrid(), row);
+  const int row = std::clamp(finding.entry, 1, editor.menu.Document().entryCount + 1);
+  Grid grid = editor.AsGrid();
+  JumpToEntry(grid, row);
 }
 
 // Where the list opens: the first finding of the current menu at or below
@@ -58,7 +59,7 @@ void CheckMenusFromGrid(GridEditor& editor) {
     ShowMessage(editor.kit, "Every menu checked: nothing to report");
     return;
   }
-  const int initial = FirstFindingNear(findings, editor.menu.fileName, editor.view.currentRow);
+  const int initial = FirstFindingNear(findings, editor.menu.Document().fileName, editor.view.currentRow);
   if (std::optional<int> chosen = ChooseFinding(editor.kit, findings, initial)) GoToFinding(editor, findings[*chosen]);
 }
 

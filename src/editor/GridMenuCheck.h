@@ -3,7 +3,7 @@
 // sysop picks.
 #pragma once
 
-#include "editor/GridEditor.h"
+#include "editor/GridEditorState.h"
 
 namespace kestrel {
 

@@ -13,12 +13,12 @@ namespace {
 // The entry shown on a screen row, 0 when the row shows none.
 int EntryOnRow(const Grid& grid, int row) {
   if (row < GridFirstLine || row >= GridFirstLine + GridLines) return 0;
-  int index = grid.view.topRow + row - GridFirstLine;
-  return index <= grid.menu.entryCount ? index : 0;
+  int index = grid.View().topRow + row - GridFirstLine;
+  return index <= grid.Menu().entryCount ? index : 0;
 }
 
-void PointAt(const Grid& grid, int col, int row) {
-  GridView& view = grid.view;
+void PointAt(Grid& grid, int col, int row) {
+  GridView& view = grid.View();
   int column = GridColumnAt(view.flagsEditMode, col);
   if (column != view.currentColumn) {
     DrawGridCell(grid, view.currentRow, false);
@@ -49,10 +49,10 @@ int GridColumnAt(bool flagsLayout, int screenColumn) {
   return column;
 }
 
-std::optional<kit::Key> PollGridMouse(const Grid& grid, GridClicks& clicks) {
-  kit::Mouse& mouse = grid.kit.mouse;
+std::optional<kit::Key> PollGridMouse(Grid& grid, GridClicks& clicks) {
+  kit::Mouse& mouse = grid.Kit().mouse;
   if (mouse.TakePresses(kit::MouseButton::Right) > 0 || mouse.ButtonDown(kit::MouseButton::Right)) {
-    WaitForButtonsUp(grid.kit);
+    WaitForButtonsUp(grid.Kit());
     return kit::Char(kit::ch::Esc);
   }
   int presses = mouse.TakePresses(kit::MouseButton::Left);

@@ -21,6 +21,6 @@ int GridColumnAt(bool flagsLayout, int screenColumn);
 
 // One poll: Enter for a second click on an entry's cell, Esc for the right
 // button (once no button is down), nothing otherwise.
-std::optional<kit::Key> PollGridMouse(const Grid& grid, GridClicks& clicks);
+std::optional<kit::Key> PollGridMouse(Grid& grid, GridClicks& clicks);
 
 }  // namespace kestrel

@@ -12,16 +12,16 @@ namespace {
 
 constexpr int PageStep = GridLines - 1;  // 22: the old last line becomes the first
 
-void UnHighlight(const Grid& grid) { DrawGridCell(grid, grid.view.currentRow, false); }
-void Highlight(const Grid& grid) { DrawGridCell(grid, grid.view.currentRow, true); }
+void UnHighlight(const Grid& grid) { DrawGridCell(grid, grid.View().currentRow, false); }
+void Highlight(const Grid& grid) { DrawGridCell(grid, grid.View().currentRow, true); }
 
 void SetPlace(GridView& view, int top, int current) {
   view.topRow = static_cast<int16_t>(top);
   view.currentRow = static_cast<int16_t>(current);
 }
 
-void LineUp(const Grid& grid) {
-  GridView& view = grid.view;
+void LineUp(Grid& grid) {
+  GridView& view = grid.View();
   if (view.currentRow <= 1) return;
   UnHighlight(grid);
   --view.currentRow;
@@ -29,25 +29,25 @@ void LineUp(const Grid& grid) {
   Highlight(grid);
 }
 
-void LineDown(const Grid& grid) {
-  GridView& view = grid.view;
-  if (view.currentRow >= grid.menu.entryCount + 1) return;
+void LineDown(Grid& grid) {
+  GridView& view = grid.View();
+  if (view.currentRow >= grid.Menu().entryCount + 1) return;
   UnHighlight(grid);
   ++view.currentRow;
   if (view.currentRow > view.topRow + PageStep) ScrollGridOneLine(grid, ScrollDirection::ContentUp);
   Highlight(grid);
 }
 
-void StepColumn(const Grid& grid, int delta) {
-  GridView& view = grid.view;
+void StepColumn(Grid& grid, int delta) {
+  GridView& view = grid.View();
   int columns = LastColumn(view);
   UnHighlight(grid);
   view.currentColumn = static_cast<uint8_t>((view.currentColumn - 1 + delta + columns) % columns + 1);
   Highlight(grid);
 }
 
-void PageUp(const Grid& grid) {
-  GridView& view = grid.view;
+void PageUp(Grid& grid) {
+  GridView& view = grid.View();
   if (view.currentRow <= 1) return;
   UnHighlight(grid);
   int top = view.topRow - PageStep, current = view.currentRow - PageStep;
@@ -56,15 +56,15 @@ void PageUp(const Grid& grid) {
   RedrawVisibleRows(grid);
 }
 
-void PageDown(const Grid& grid) {
-  GridView& view = grid.view;
-  int emptyRow = grid.menu.entryCount + 1;
+void PageDown(Grid& grid) {
+  GridView& view = grid.View();
+  int emptyRow = grid.Menu().entryCount + 1;
   UnHighlight(grid);
   if (view.topRow + PageStep < emptyRow) {
     int top = view.topRow + PageStep, current = view.currentRow + PageStep;
     if (emptyRow < top + PageStep) {
       current = emptyRow;
-      top = grid.menu.entryCount - (PageStep - 1);
+      top = grid.Menu().entryCount - (PageStep - 1);
     }
     SetPlace(view, top, current);
   } else {
@@ -75,8 +75,8 @@ void PageDown(const Grid& grid) {
 
 }  // namespace
 
-bool MoveInGrid(const Grid& grid, uint8_t scan) {
-  GridView& view = grid.view;
+bool MoveInGrid(Grid& grid, uint8_t scan) {
+  GridView& view = grid.View();
   switch (scan) {
     case kit::scan::Up: LineUp(grid); return true;
     case kit::scan::Down: LineDown(grid); return true;
@@ -89,7 +89,7 @@ bool MoveInGrid(const Grid& grid, uint8_t scan) {
       return true;
     case kit::scan::End:
       UnHighlight(grid);
-      SetPlace(view, std::max(grid.menu.entryCount - (PageStep - 1), 1), grid.menu.entryCount + 1);
+      SetPlace(view, std::max(grid.Menu().entryCount - (PageStep - 1), 1), grid.Menu().entryCount + 1);
       RedrawVisibleRows(grid);
       return true;
     case kit::scan::PgUp: PageUp(grid); return true;
@@ -98,8 +98,8 @@ bool MoveInGrid(const Grid& grid, uint8_t scan) {
   return false;
 }
 
-void JumpToEntry(const Grid& grid, int index) {
-  GridView& view = grid.view;
+void JumpToEntry(Grid& grid, int index) {
+  GridView& view = grid.View();
   UnHighlight(grid);
   view.currentRow = static_cast<int16_t>(index);
   if (index < view.topRow) view.topRow = static_cast<int16_t>(index);
@@ -107,9 +107,9 @@ void JumpToEntry(const Grid& grid, int index) {
   RedrawVisibleRows(grid);
 }
 
-void ShowChangedEntry(const Grid& grid, int index) {
-  GridView& view = grid.view;
-  const int count = grid.menu.entryCount;
+void ShowChangedEntry(Grid& grid, int index) {
+  GridView& view = grid.View();
+  const int count = grid.Menu().entryCount;
   const int current = std::clamp(index, 1, count + 1);
   int top = std::min<int>(view.topRow, std::max(count - (PageStep - 1), 1));
   if (current < top) top = current;

@@ -9,14 +9,14 @@
 namespace kestrel {
 
 // True when the scan code was one of these keys.
-bool MoveInGrid(const Grid& grid, uint8_t scan);
+bool MoveInGrid(Grid& grid, uint8_t scan);
 
 // Makes an entry current and turns the page so that it shows.
-void JumpToEntry(const Grid& grid, int index);
+void JumpToEntry(Grid& grid, int index);
 
 // After entries came or went under the grid: the entry at index (or the
 // empty row) current and on the page, the page no further down than the
 // empty row needs, the whole grid drawn again.
-void ShowChangedEntry(const Grid& grid, int index);
+void ShowChangedEntry(Grid& grid, int index);
 
 }  // namespace kestrel

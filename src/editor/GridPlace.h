@@ -7,7 +7,7 @@
 
 namespace kestrel {
 
-inline bool OnEmptyRow(const Grid& grid) { return grid.view.currentRow > grid.menu.entryCount; }
+inline bool OnEmptyRow(const Grid& grid) { return grid.View().currentRow > grid.Menu().entryCount; }
 
 // The entry at an index, or the blank entry of the empty row (which has no
 // slot of its own when the menu is full).

@@ -2,7 +2,7 @@
 // redone, with the grid turned to the first entry that changed.
 #pragma once
 
-#include "editor/GridEditor.h"
+#include "editor/GridEditorState.h"
 
 namespace kestrel {
 

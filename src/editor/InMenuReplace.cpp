@@ -47,9 +47,9 @@ struct Offer {
 };
 
 // The page turns so that the entry shows on it, near its top when it can.
-void ShowOffered(const Grid& grid, int index) {
-  GridView& view = grid.view;
-  int count = grid.menu.entryCount;
+void ShowOffered(Grid& grid, int index) {
+  GridView& view = grid.View();
+  int count = grid.Menu().entryCount;
   int top = view.topRow;
   if (index < top) top = index - 5;
   if (index > top + GridLines - 1) top = index - 17;
@@ -59,23 +59,30 @@ void ShowOffered(const Grid& grid, int index) {
   RedrawVisibleRows(grid);
 }
 
-void OfferEntries(const Grid& grid, MenuDocument& menu, kit::PullDownMenu& menuBar, const Offer& offer) {
-  GridView& view = grid.view;
-  const GridView before = view;
-  menuBar.Erase(grid.kit);
-  DrawGridRow(grid, view.currentRow, false);
-  if (offer.column) view.currentColumn = static_cast<uint8_t>(offer.column);
+// A yes counts as a change even when the entry already held the value.
+bool OfferEachEntry(Grid& grid, MenuDocument& menu, const Offer& offer) {
+  bool changed = false;
   for (int index = 1; index <= menu.entryCount; ++index) {
     if (!offer.wanted(menu.Entry(index))) continue;
     ShowOffered(grid, index);
-    char answer = AskChoice(grid.kit, offer.x, offer.y, offer.question, YesNoEsc);
+    char answer = AskChoice(grid.Kit(), offer.x, offer.y, offer.question, YesNoEsc);
     if (IsYes(answer)) {
-      menu.saved = false;
+      changed = true;
       offer.change(menu.Entry(index));
     }
     DrawGridRow(grid, index, false);
     if (answer == kit::ch::Esc) break;
   }
+  return changed;
+}
+
+void OfferEntries(Grid& grid, kit::PullDownMenu& menuBar, const Offer& offer) {
+  GridView& view = grid.View();
+  const GridView before = view;
+  menuBar.Erase(grid.Kit());
+  DrawGridRow(grid, view.currentRow, false);
+  if (offer.column) view.currentColumn = static_cast<uint8_t>(offer.column);
+  grid.Open().Change([&](MenuDocument& menu, TextScreen&) { return OfferEachEntry(grid, menu, offer); });
   view.currentRow = before.currentRow;
   view.currentColumn = before.currentColumn;
   view.topRow = before.topRow;
@@ -94,8 +101,8 @@ std::string ReplacedData(const std::string& data, const std::string& search, con
   return out;
 }
 
-void ReplaceData(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
-  kit::Kit& kit = grid.kit;
+void ReplaceData(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
+  kit::Kit& kit = grid.Kit();
   OpenValueWindow(kit, kit::Rect{23, 7, 51, 9}, " Search For ");
   if (!EditText(kit, 8, 25, memory.search)) {
     kit.EraseTopWindow();
@@ -110,7 +117,7 @@ void ReplaceData(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, ki
   if (!replacing || answer == kit::ch::Esc) return;
   bool caseSensitive = IsYes(answer);
   std::string search = memory.search, replacement = memory.replacement;
-  OfferEntries(grid, menu, menuBar,
+  OfferEntries(grid, menuBar,
                Offer{DataColumn, 35, 14, "Replace Data (Y/N/ESC) ?",
                      [&](const MenuEntry& entry) {
                        return !entry.data.empty() && FindText(search, entry.data, caseSensitive) > 0;
@@ -118,8 +125,8 @@ void ReplaceData(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, ki
                      [&](MenuEntry& entry) { entry.data = ReplacedData(entry.data, search, replacement, caseSensitive); }});
 }
 
-void ReplaceSecurity(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
-  kit::Kit& kit = grid.kit;
+void ReplaceSecurity(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
+  kit::Kit& kit = grid.Kit();
   OpenValueWindow(kit, kit::Rect{23, 9, 39, 11}, " Security ");
   long value = memory.security;
   kit::FieldOptions options;
@@ -130,22 +137,22 @@ void ReplaceSecurity(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory
   if (!accepted) return;
   memory.security = static_cast<uint16_t>(value);
   uint16_t security = memory.security;
-  OfferEntries(grid, menu, menuBar,
+  OfferEntries(grid, menuBar,
                Offer{SecColumn, 12, 14, "Replace Security (Y/N/ESC) ?", [](const MenuEntry&) { return true; },
                      [security](MenuEntry& entry) { entry.security = security; }});
   WaitForButtonsUp(kit);
 }
 
-void ReplaceFlags(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
-  kit::Kit& kit = grid.kit;
+void ReplaceFlags(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
+  kit::Kit& kit = grid.Kit();
   OpenValueWindow(kit, kit::Rect{23, 8, 61, 10}, " Flags ");
   FlagSet flags = memory.flags;
   bool accepted = EditFlagText(kit, 25, 9, FieldAttr, flags, FlagClick::Toggles);
   kit.EraseTopWindow();
   if (!accepted) return;
   memory.flags = flags;
-  OfferEntries(grid, menu, menuBar,
-               Offer{grid.view.flagsEditMode ? FlagsColumn : 0, 20, 14, "Replace Flags (Y/N/ESC) ?",
+  OfferEntries(grid, menuBar,
+               Offer{grid.View().flagsEditMode ? FlagsColumn : 0, 20, 14, "Replace Flags (Y/N/ESC) ?",
                      [](const MenuEntry&) { return true; }, [flags](MenuEntry& entry) { entry.flags = flags; }});
   WaitForButtonsUp(kit);
 }

@@ -13,9 +13,11 @@ class PullDownMenu;
 namespace kestrel {
 
 // The menu bar is taken off the screen before the entries are offered.
-void ReplaceData(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, kit::PullDownMenu& menuBar);
-void ReplaceSecurity(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, kit::PullDownMenu& menuBar);
-void ReplaceFlags(const Grid& grid, MenuDocument& menu, ReplaceMemory& memory, kit::PullDownMenu& menuBar);
+// Each replace is one step of the menu's history, however many entries the
+// sysop said yes to.
+void ReplaceData(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar);
+void ReplaceSecurity(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar);
+void ReplaceFlags(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar);
 
 // The data with the first occurrence of search replaced, cut at 80.
 std::string ReplacedData(const std::string& data, const std::string& search, const std::string& replacement,

@@ -11,7 +11,7 @@ namespace kestrel {
 constexpr int InsertLimit = MaxEntries - 1;
 
 // True when the blank entry went in; the caller goes on to edit it.
-bool InsertEntry(const Grid& grid, MenuDocument& menu);
-void EraseEntry(const Grid& grid, MenuDocument& menu);
+bool InsertEntry(Grid& grid);
+void EraseEntry(Grid& grid);
 
 }  // namespace kestrel

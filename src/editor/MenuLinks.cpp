@@ -17,13 +17,13 @@ bool LoadNamedMenu(GridEditor& editor, const std::string& name) {
 void FollowMenuLink(GridEditor& editor, const MenuEntry& entry) {
   MenuStack& stack = editor.stack;
   if (!IsMenuLink(entry.type) || !stack.CanPush()) return;
-  stack.Push(editor.menu.fileName);
+  stack.Push(editor.menu.Document().fileName);
   if (!LoadNamedMenu(editor, FirstWord(entry.data))) {
     stack.Pop();
     return;
   }
   // The save question may have given an unnamed menu its name.
-  stack.names[stack.depth] = editor.menu.previousFileName;
+  stack.names[stack.depth] = editor.menu.Document().previousFileName;
 }
 
 void GoBackMenu(GridEditor& editor) {

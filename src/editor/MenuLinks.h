@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/GridEditor.h"
+#include "editor/GridEditorState.h"
 #include "menu/MenuLinks.h"
 
 namespace kestrel {

@@ -53,13 +53,14 @@ struct MenuHeader {
   bool operator==(const MenuHeader&) const = default;
 };
 
+// A menu in memory. Whether the open menu is saved is no field of it: the
+// open menu (menu/OpenMenu.h) derives that from its history.
 struct MenuDocument {
   MenuHeader header;
   std::array<MenuEntry, MaxEntries + 1> slots;  // slots[1..50]; slots[0] unused
   int16_t entryCount = 0;
   std::string fileName = "NONAME.MNU";
   std::string previousFileName;
-  bool saved = true;
   MenuEntry& Entry(int k) { return slots[k]; }
   const MenuEntry& Entry(int k) const { return slots[k]; }
 };

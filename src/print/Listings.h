@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "menu/MenuRecord.h"
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 
 namespace kestrel {
 

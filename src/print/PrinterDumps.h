@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "menu/MenuRecord.h"
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 
 namespace dos {
 class Drives;

@@ -12,8 +12,8 @@
 #include "menu/MenuRecord.h"
 #include "simulation/CallerKey.h"
 #include "simulation/MenuScreen.h"
-#include "text/MenuText.h"
-#include "text/TextScreen.h"
+#include "menu/MenuText.h"
+#include "menu/TextScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 
 namespace dos {
 class Drives;

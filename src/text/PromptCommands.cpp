@@ -11,21 +11,20 @@ namespace {
 constexpr size_t PromptLength = 75;
 }
 
-void EditPromptLine(kit::Kit& kit, MenuDocument& document) {
+bool EditPromptLine(kit::Kit& kit, MenuHeader& header) {
   // "Command : " ends in a blank that the BBS shows before the answer.
-  std::string answer = InputLine(kit, true, 39, 7, 35, "Prompt", document.header.prompt,
-                                 InputStyle{.upper = false, .trim = false});
-  document.saved = false;
-  if (answer != CancelText) document.header.prompt = answer.substr(0, PromptLength);
+  std::string answer =
+      InputLine(kit, true, 39, 7, 35, "Prompt", header.prompt, InputStyle{.upper = false, .trim = false});
+  if (answer != CancelText) header.prompt = answer.substr(0, PromptLength);
+  return true;
 }
 
-void EditPromptColours(kit::Kit& kit, MenuDocument& document) {
-  MenuHeader& header = document.header;
+bool EditPromptColours(kit::Kit& kit, MenuHeader& header) {
   ColourPair pair{header.promptForeground, header.promptBackground};
-  if (!ChooseColour(kit, ColourMode::Prompt, pair)) return;
+  if (!ChooseColour(kit, ColourMode::Prompt, pair)) return false;
   header.promptForeground = pair.foreground;
   header.promptBackground = pair.background;
-  document.saved = false;
+  return true;
 }
 
 }  // namespace kestrel

@@ -8,12 +8,14 @@ class Kit;
 
 namespace kestrel {
 
-struct MenuDocument;
+struct MenuHeader;
 
 // Edits the prompt as typed (blanks around it kept, no capitals forced),
-// at most 75 characters. Marks the menu changed, also after Esc.
-void EditPromptLine(kit::Kit& kit, MenuDocument& document);
+// at most 75 characters. True: it counts as a change of the menu, also
+// after Esc.
+bool EditPromptLine(kit::Kit& kit, MenuHeader& header);
 // The prompt colours through the colour chooser; Esc changes nothing.
-void EditPromptColours(kit::Kit& kit, MenuDocument& document);
+// True when a colour was chosen, which counts as a change.
+bool EditPromptColours(kit::Kit& kit, MenuHeader& header);
 
 }  // namespace kestrel

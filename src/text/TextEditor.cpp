@@ -7,10 +7,10 @@
 #include "kit/Kit.h"
 #include "menu/MenuRecord.h"
 #include "text/ColourChooser.h"
-#include "text/MenuHistory.h"
+#include "menu/OpenMenu.h"
 #include "text/TextEditorKeys.h"
 #include "text/TextEditorView.h"
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 #include "ui/Utilities.h"
 
 namespace kestrel {
@@ -101,16 +101,14 @@ int FirstDifferentColumn(const std::string& a, const std::string& b) {
   return static_cast<int>(k) + 1;
 }
 
-using HistoryStep = bool (*)(MenuHistory&, MenuDocument&, TextScreen&);
-
 // Alt+U and Alt+R: the step put back, the cursor where the text changed.
-void ShowStep(TextEditor& editor, TextScreen& screen, MenuDocument& document, MenuHistory& history,
-              HistoryStep step) {
-  const MenuState before = StateOf(document, screen);
-  if (!step(history, document, screen)) return;
-  editor.highlight = ColourPair{document.header.highlightForeground,
-                                static_cast<uint8_t>(document.header.highlightBackground)};
-  if (int line = FirstChangedLine(before, StateOf(document, screen))) {
+void ShowStep(TextEditor& editor, OpenMenu& menu, bool (OpenMenu::*step)()) {
+  const MenuState before = menu.State();
+  if (!(menu.*step)()) return;
+  const MenuHeader& header = menu.Document().header;
+  const TextScreen& screen = menu.Text();
+  editor.highlight = ColourPair{header.highlightForeground, static_cast<uint8_t>(header.highlightBackground)};
+  if (int line = FirstChangedLine(before, menu.State())) {
     editor.cursorLine = line;
     int column = FirstDifferentColumn(before.lines[line].text, screen.Line(line).text);
     if (before.lines[line].text != screen.Line(line).text) editor.cursorColumn = std::min(column, TextLineLength);
@@ -122,69 +120,67 @@ void ShowStep(TextEditor& editor, TextScreen& screen, MenuDocument& document, Me
 
 }  // namespace
 
-void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, MenuHistory& history,
-                    const SecurityLevelTable& levels, uint16_t& simulationLevel, const TextEditorServices& services) {
-  MenuHeader& header = document.header;
+void EditTextScreen(kit::Kit& kit, OpenMenu& menu, const SecurityLevelTable& levels, uint16_t& simulationLevel,
+                    const TextEditorServices& services) {
   TextEditor editor;
-  editor.lastLine = std::min(LastUsedLine(screen), LastLineLimit);
+  editor.lastLine = std::min(LastUsedLine(menu.Text()), LastLineLimit);
+  const MenuHeader& header = menu.Document().header;
   editor.highlight = ColourPair{header.highlightForeground, static_cast<uint8_t>(header.highlightBackground)};
-  document.saved = false;
+  // Opening the editor counts as a change, whatever is typed.
+  menu.Change([](MenuDocument&, TextScreen&) { return true; });
 
   HideMouse(kit);
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, EditorAttr));
   DrainMouseClicks(kit);  // the click that chose the command is not Enter
   PointerWatch pointer;
   pointer.Seen(kit.mouse);
-  EndTypedRun(history);
+  menu.EndTypedRun();
 
   for (;;) {
-    DrawTextEditor(kit.screen, editor, screen, document, levels);
+    DrawTextEditor(kit.screen, editor, menu.Text(), menu.Document(), levels);
     EditorInput input = NextInput(kit, pointer);
     if (input.pointerMoved) {
       editor.cursorColumn = pointer.col - EditorTextColumn + 1;
       editor.cursorLine = editor.topLine + pointer.row - EditorFirstRow;
-      EndTypedRun(history);
+      menu.EndTypedRun();
       continue;
     }
-    const MenuState before = StateOf(document, screen);
     const int run = TypesText(input.key) ? editor.cursorLine : 0;
-    EditorRequest request = ApplyEditorKey(editor, screen, input.key);
+    EditorRequest request = EditorRequest::None;
+    bool windowShown = false;
+    menu.Change(
+        [&](MenuDocument& document, TextScreen& screen) {
+          request = ApplyEditorKey(editor, screen, input.key);
+          windowShown = true;
+          switch (request) {
+            case EditorRequest::ChooseLineColour: ChooseLineColour(kit, screen.Line(editor.cursorLine)); break;
+            case EditorRequest::ChooseHighlight: ChooseHighlight(kit, editor, document.header); break;
+            case EditorRequest::Preview: Preview(kit, simulationLevel, services); break;
+            case EditorRequest::Help: Help(kit, services); break;
+            default: windowShown = false; break;
+          }
+          return false;
+        },
+        run);
     if (request == EditorRequest::Leave) break;
-    switch (request) {
-      case EditorRequest::Undo:
-        ShowStep(editor, screen, document, history, UndoStep);
-        continue;
-      case EditorRequest::Redo:
-        ShowStep(editor, screen, document, history, RedoStep);
-        continue;
-      case EditorRequest::ChooseLineColour:
-        ChooseLineColour(kit, screen.Line(editor.cursorLine));
-        break;
-      case EditorRequest::ChooseHighlight:
-        ChooseHighlight(kit, editor, header);
-        break;
-      case EditorRequest::Preview:
-        Preview(kit, simulationLevel, services);
-        break;
-      case EditorRequest::Help:
-        Help(kit, services);
-        break;
-      default:
-        RecordStep(history, before, document, screen, run);
-        continue;
-    }
-    RecordStep(history, before, document, screen, run);
+    if (request == EditorRequest::Undo) ShowStep(editor, menu, &OpenMenu::Undo);
+    if (request == EditorRequest::Redo) ShowStep(editor, menu, &OpenMenu::Redo);
     // Where a window left the pointer (the chooser puts it on its sample)
     // is not a move of the editor's cursor.
-    pointer.Seen(kit.mouse);
+    if (windowShown) pointer.Seen(kit.mouse);
   }
 
   kit.EraseTopWindow();
   ShowMouse(kit);
   DrainMouseClicks(kit);
-  header.highlightForeground = editor.highlight.foreground;
-  header.highlightBackground = editor.highlight.background;  // a 16-bit value, high byte 0
-  TextToMenu(document, screen);
+  menu.Change([&](MenuDocument& document, TextScreen&) {
+    document.header.highlightForeground = editor.highlight.foreground;
+    document.header.highlightBackground = editor.highlight.background;  // a 16-bit value, high byte 0
+    return false;
+  });
+  // The texts into the entries, as a save does; what the menu would write
+  // stays the same.
+  menu.FoldText();
 }
 
 }  // namespace kestrel

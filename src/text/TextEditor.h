@@ -22,10 +22,8 @@ class Kit;
 
 namespace kestrel {
 
-struct MenuDocument;
-struct MenuHistory;
+class OpenMenu;
 struct SecurityLevelTable;
-struct TextScreen;
 
 struct TextEditorServices {
   // Draws the menu into the current window as a caller of that level sees
@@ -35,12 +33,13 @@ struct TextEditorServices {
   std::function<void()> showHelp;
 };
 
-// Runs the editor until the sysop leaves it. The menu counts as changed
-// from the start; the highlight colours go into the header, the texts
-// into the entries when it ends. Each change is a step of history, which
-// the editor's undo can go back through past its own start. simulationLevel
-// is the level asked for by the preview, shared with the simulations.
-void EditTextScreen(kit::Kit& kit, TextScreen& screen, MenuDocument& document, MenuHistory& history,
-                    const SecurityLevelTable& levels, uint16_t& simulationLevel, const TextEditorServices& services);
+// Runs the editor on the open menu's text screen until the sysop leaves
+// it. The menu counts as changed from the start; the highlight colours go
+// into the header, the texts into the entries when it ends. Each change is
+// a step of history, which the editor's undo can go back through past its
+// own start. simulationLevel is the level asked for by the preview, shared
+// with the simulations.
+void EditTextScreen(kit::Kit& kit, OpenMenu& menu, const SecurityLevelTable& levels, uint16_t& simulationLevel,
+                    const TextEditorServices& services);
 
 }  // namespace kestrel

@@ -4,7 +4,7 @@
 
 #include "kit/Keys.h"
 #include "text/ColourChooser.h"
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 
 namespace kestrel {
 

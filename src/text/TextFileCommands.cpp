@@ -8,7 +8,7 @@
 #include "menu/MenuRecord.h"
 #include "text/ColourFile.h"
 #include "text/PlainTextFile.h"
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSelector.h"
 #include "ui/Utilities.h"
@@ -32,19 +32,20 @@ constexpr TextFileKind PlainText{&TextScreen::textFileName, "*.*", "", 11, 13, R
 constexpr TextFileKind ColourText{&TextScreen::colourFileName, "*.CBT", "CBT", 12, 14, ReadColourFile,
                                   EncodeColourFile};
 
-int Take(const dos::Drives& drives, const FileSelection& file, TextScreen& screen, MenuDocument& document,
-         const TextFileKind& kind) {
+dos::DosError Take(const dos::Drives& drives, const FileSelection& file, TextScreen& screen,
+                   const TextFileKind& kind) {
   if (int error = kind.read(drives, file.path, screen)) return error;
   screen.*kind.rememberedName = file.name;
-  document.saved = false;
-  return 0;
+  return dos::Ok;
 }
 
-int Import(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
-           MenuDocument& document, const TextFileKind& kind) {
+ImportOutcome Import(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
+                     const TextFileKind& kind) {
   ChangeDirectory(drives, textPath);
   std::optional<FileSelection> chosen = FileSelector(kit, drives, kind.mask, false);
-  return chosen ? Take(drives, *chosen, screen, document, kind) : 0;
+  if (!chosen) return ImportOutcome{};
+  dos::DosError error = Take(drives, *chosen, screen, kind);
+  return ImportOutcome{error == 0, error};
 }
 
 // True once the file is written; false when the sysop would not replace
@@ -78,23 +79,20 @@ void Export(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextS
 
 }  // namespace
 
-int ImportTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
-                   MenuDocument& document) {
-  return Import(kit, drives, textPath, screen, document, PlainText);
+ImportOutcome ImportTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen) {
+  return Import(kit, drives, textPath, screen, PlainText);
 }
 
-int ImportColourFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
-                     MenuDocument& document) {
-  return Import(kit, drives, textPath, screen, document, ColourText);
+ImportOutcome ImportColourFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen) {
+  return Import(kit, drives, textPath, screen, ColourText);
 }
 
-int TakeTextFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen, MenuDocument& document) {
-  return Take(drives, file, screen, document, PlainText);
+dos::DosError TakeTextFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen) {
+  return Take(drives, file, screen, PlainText);
 }
 
-int TakeColourFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen,
-                   MenuDocument& document) {
-  return Take(drives, file, screen, document, ColourText);
+dos::DosError TakeColourFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen) {
+  return Take(drives, file, screen, ColourText);
 }
 
 void ExportTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen) {
@@ -105,10 +103,10 @@ void ExportColourFile(kit::Kit& kit, dos::Drives& drives, std::string_view textP
   Export(kit, drives, textPath, screen, ColourText);
 }
 
-void ClearText(kit::Kit& kit, TextScreen& screen, MenuDocument& document) {
-  if (!IsYes(AskChoice(kit, 34, 10, "Are you sure ? (Y/N)", YesNoEsc))) return;
+bool ClearText(kit::Kit& kit, TextScreen& screen) {
+  if (!IsYes(AskChoice(kit, 34, 10, "Are you sure ? (Y/N)", YesNoEsc))) return false;
   ClearTextScreen(screen);
-  document.saved = false;
+  return true;
 }
 
 }  // namespace kestrel

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "dos/Errors.h"
+
 namespace dos {
 class Drives;
 }
@@ -15,22 +17,26 @@ class Kit;
 namespace kestrel {
 
 struct FileSelection;
-struct MenuDocument;
 struct TextScreen;
 
+// How an import ended: a file taken (which counts as a change of the menu),
+// cancelled, or a file that could not be read (nothing changed).
+struct ImportOutcome {
+  bool taken = false;
+  dos::DosError error;
+};
+
 // A file chosen in the file selector (text files: "*.*", colour files:
-// "*.CBT") is taken as below. 0, also when cancelled, or the error number.
-int ImportTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
-                   MenuDocument& document);
-int ImportColourFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
-                     MenuDocument& document);
+// "*.CBT") is taken as below.
+[[nodiscard]] ImportOutcome ImportTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath,
+                                           TextScreen& screen);
+[[nodiscard]] ImportOutcome ImportColourFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath,
+                                             TextScreen& screen);
 // The file replaces the texts of lines 1 to n (a text file) or their texts
-// and colours (a colour file); its name is remembered and the menu marked
-// changed. 0, or the DOS error number of a file that could not be read,
-// with nothing changed.
-int TakeTextFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen, MenuDocument& document);
-int TakeColourFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen,
-                   MenuDocument& document);
+// and colours (a colour file); its name is remembered. 0, or the DOS error
+// number of a file that could not be read, with nothing changed.
+dos::DosError TakeTextFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen);
+dos::DosError TakeColourFile(const dos::Drives& drives, const FileSelection& file, TextScreen& screen);
 
 // Asks for the name (in capitals; a colour file gets ".CBT"), asks before
 // an existing file is replaced and asks again after a refusal or a name
@@ -40,7 +46,7 @@ void ExportTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPat
 void ExportColourFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen);
 
 // After "Are you sure ?": every line empty in 7 on 0, both names
-// forgotten, the menu changed.
-void ClearText(kit::Kit& kit, TextScreen& screen, MenuDocument& document);
+// forgotten. True when it was cleared, which counts as a change.
+bool ClearText(kit::Kit& kit, TextScreen& screen);
 
 }  // namespace kestrel

@@ -8,6 +8,7 @@
 #include "app/FileCommands.h"
 #include "app/Lifecycle.h"
 #include "support/BbsApp.h"
+#include "support/MenuEdits.h"
 #include "support/ScreenChecks.h"
 #include "ui/Utilities.h"
 
@@ -22,12 +23,11 @@ struct Started : testing_support::BbsApp {
   Started() {
     App& a = Create();
     StartUp(a);
-    EXPECT_EQ(a.document.fileName, "TOP.MNU");
+    EXPECT_EQ(a.openMenu.Document().fileName, "TOP.MNU");
   }
   App& A() { return *app; }
   void Change() {
-    app->document.header.prompt = "Changed : ";
-    app->document.saved = false;
+    testing_support::EditMenu(app->openMenu, [&](MenuDocument& edited, TextScreen&) { edited.header.prompt = "Changed : "; });
   }
   bool Shows(const std::string& text) const { return testing_support::ScreenHas(kit->screen, text); }
   std::vector<uint8_t> Menu(const std::string& name) const { return ReadBytes(menus / name); }
@@ -57,34 +57,34 @@ TEST(NewCommand, AsksOnlyForAnUnsavedMenuAndEachAnswerDoesWhatItSays) {
     std::string before = t.PromptOf("TOP.MNU");
     ASSERT_NE(before, "Changed : ");
     t.Change();
-    t.A().document.previousFileName = "TOP.MNU";
+    t.A().openMenu.SetPreviousFileName("TOP.MNU");
     t.console.Then([&] { EXPECT_TRUE(t.Shows("Save menu TOP.MNU (Y/N)")); }).Type(c.keys);
     NewCommand(t.A());
     EXPECT_EQ(t.PromptOf("TOP.MNU"), c.topPrompt ? c.topPrompt : before);
-    EXPECT_EQ(t.A().document.entryCount == 0, c.cleared);
-    EXPECT_EQ(t.A().document.fileName, c.cleared ? "NONAME.MNU" : "TOP.MNU");
+    EXPECT_EQ(t.A().openMenu.Document().entryCount == 0, c.cleared);
+    EXPECT_EQ(t.A().openMenu.Document().fileName, c.cleared ? "NONAME.MNU" : "TOP.MNU");
   }
   Started saved;  // nothing unsaved: no question, cleared
   NewCommand(saved.A());
-  EXPECT_EQ(saved.A().document.entryCount, 0);
-  EXPECT_TRUE(saved.A().document.saved);
+  EXPECT_EQ(saved.A().openMenu.Document().entryCount, 0);
+  EXPECT_TRUE(saved.A().openMenu.Saved());
 }
 
 TEST(NewCommand, AnUnnamedMenuIsNamedAndEscAtTheNameKeepsIt) {
   Started t;
-  t.A().document.fileName = "NONAME.MNU";
-  t.A().document.previousFileName = "NONAME.MNU";
+  t.A().openMenu.SetFileName("NONAME.MNU");
+  t.A().openMenu.SetPreviousFileName("NONAME.MNU");
   t.Change();
   t.console.Type("y").Then([&] { EXPECT_TRUE(t.Shows(" Save Name ")); }).Esc();
   NewCommand(t.A());
-  EXPECT_GT(t.A().document.entryCount, 0);  // nothing lost
-  EXPECT_FALSE(t.A().document.saved);
+  EXPECT_GT(t.A().openMenu.Document().entryCount, 0);  // nothing lost
+  EXPECT_FALSE(t.A().openMenu.Saved());
 
   t.console.Type("y").Type("work\r");
   NewCommand(t.A());
   EXPECT_EQ(t.PromptOf("WORK.MNU"), "Changed : ");
-  EXPECT_EQ(t.A().document.entryCount, 0);
-  EXPECT_EQ(t.A().document.fileName, "NONAME.MNU");
+  EXPECT_EQ(t.A().openMenu.Document().entryCount, 0);
+  EXPECT_EQ(t.A().openMenu.Document().fileName, "NONAME.MNU");
 }
 
 TEST(SaveCommand, WritesOnlyWhatIsUnsavedAndNamesAnUnnamedMenu) {
@@ -95,11 +95,11 @@ TEST(SaveCommand, WritesOnlyWhatIsUnsavedAndNamesAnUnnamedMenu) {
   t.Change();
   SaveCommand(t.A());
   EXPECT_EQ(t.PromptOf("TOP.MNU"), "Changed : ");
-  EXPECT_TRUE(t.A().document.saved);
+  EXPECT_TRUE(t.A().openMenu.Saved());
 
   // Unnamed: a name with a wildcard is refused, an existing menu is
   // replaced only when the sysop says so.
-  t.A().document.fileName = "NONAME.MNU";
+  t.A().openMenu.SetFileName("NONAME.MNU");
   t.Change();
   t.console.Type("A*B\r").Then([&] { EXPECT_TRUE(t.Shows("A file name cannot hold * or ?")); });
   t.console.Enter().Then([&] { EXPECT_TRUE(t.Shows(" Save Name ")); });  // asked again
@@ -111,7 +111,7 @@ TEST(SaveCommand, WritesOnlyWhatIsUnsavedAndNamesAnUnnamedMenu) {
   SaveCommand(t.A());
   EXPECT_EQ(t.Menu("FILES.MNU"), files);
   EXPECT_EQ(t.PromptOf("MINE.MNU"), "Changed : ");
-  EXPECT_EQ(t.A().document.fileName, "MINE.MNU");
+  EXPECT_EQ(t.A().openMenu.Document().fileName, "MINE.MNU");
   EXPECT_FALSE(fs::exists(t.menus / "A*B.MNU"));
 }
 
@@ -121,16 +121,16 @@ TEST(SaveCommand, AnUnnamedMenuAsksBeforeReplacingAFileCalledNoname) {
   Started t;
   const std::vector<uint8_t> earlier = t.Menu("INFO.MNU");
   t.WriteBytes(t.menus / "NONAME.MNU", earlier);
-  t.A().document.fileName = "NONAME.MNU";
+  t.A().openMenu.SetFileName("NONAME.MNU");
   t.Change();
   t.console.Enter().Then([&] { EXPECT_TRUE(t.Shows("File Exist.Overwrite ? (Y/N)")); }).Type("n").Esc();
   SaveCommand(t.A());
   EXPECT_EQ(t.Menu("NONAME.MNU"), earlier);
-  EXPECT_FALSE(t.A().document.saved);
+  EXPECT_FALSE(t.A().openMenu.Saved());
   t.console.Enter().Type("y");
   SaveCommand(t.A());
   EXPECT_EQ(t.PromptOf("NONAME.MNU"), "Changed : ");
-  EXPECT_TRUE(t.A().document.saved);
+  EXPECT_TRUE(t.A().openMenu.Saved());
 }
 
 TEST(WriteToCommand, AlwaysWritesAsksBeforeReplacingAndShowsTheNewName) {
@@ -138,7 +138,7 @@ TEST(WriteToCommand, AlwaysWritesAsksBeforeReplacingAndShowsTheNewName) {
   t.console.Type("\x19" "copy1\r");
   WriteToCommand(t.A());
   EXPECT_EQ(t.Menu("COPY1.MNU"), t.Menu("TOP.MNU"));
-  EXPECT_EQ(t.A().document.fileName, "COPY1.MNU");
+  EXPECT_EQ(t.A().openMenu.Document().fileName, "COPY1.MNU");
   int nameColumn = t.A().grid.flagsEditMode ? 46 : 32;
   EXPECT_EQ(t.Text(nameColumn - 1, 25, 11), " COPY1.MNU ");
 
@@ -147,7 +147,7 @@ TEST(WriteToCommand, AlwaysWritesAsksBeforeReplacingAndShowsTheNewName) {
   t.console.Type("\x19" "info\r").Type("n").Esc();
   WriteToCommand(t.A());
   EXPECT_EQ(t.Menu("INFO.MNU"), info);
-  EXPECT_FALSE(t.A().document.saved);
+  EXPECT_FALSE(t.A().openMenu.Saved());
   t.console.Type("\x19" "info\r").Type("y");
   WriteToCommand(t.A());
   EXPECT_EQ(t.PromptOf("INFO.MNU"), "Changed : ");
@@ -192,8 +192,8 @@ TEST(FileCommands, AFailedWriteIsShownAndTheMenuStaysUnsavedWithTheOldFileIntact
     t.console.Then([&] { EXPECT_TRUE(t.Shows(c.shown)); }).Enter();
     SaveCommand(t.A());
     c.undo(t);
-    EXPECT_FALSE(t.A().document.saved);
-    EXPECT_EQ(t.A().document.header.prompt, "Changed : ");
+    EXPECT_FALSE(t.A().openMenu.Saved());
+    EXPECT_EQ(t.A().openMenu.Document().header.prompt, "Changed : ");
     EXPECT_EQ(t.Menu("TOP.MNU"), before);
     // Nothing else was left in the directory, no temporary file either.
     EXPECT_EQ(std::distance(fs::directory_iterator(t.menus), fs::directory_iterator()), files);
@@ -238,10 +238,10 @@ TEST(LoadMenu, AZeroLengthMenuLoadsEmptyAndAMissingOneLoadsNothing) {
   Started t;
   t.WriteBytes(t.menus / "EMPTY.MNU", std::string());
   EXPECT_TRUE(LoadMenu(t.A(), false, "empty"));
-  EXPECT_EQ(t.A().document.fileName, "EMPTY.MNU");
-  EXPECT_EQ(t.A().document.entryCount, 0);
+  EXPECT_EQ(t.A().openMenu.Document().fileName, "EMPTY.MNU");
+  EXPECT_EQ(t.A().openMenu.Document().entryCount, 0);
   EXPECT_FALSE(LoadMenu(t.A(), false, "NOSUCH"));
-  EXPECT_EQ(t.A().document.fileName, "EMPTY.MNU");
+  EXPECT_EQ(t.A().openMenu.Document().fileName, "EMPTY.MNU");
 }
 
 TEST(LoadMenu, AMenuSavedByItsOwnQuestionComesInAsSaved) {
@@ -258,14 +258,14 @@ TEST(LoadMenu, AMenuSavedByItsOwnQuestionComesInAsSaved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     Started t;
-    t.A().document.fileName = c.fileName;
+    t.A().openMenu.SetFileName(c.fileName);
     t.Change();
     t.console.Type(c.keys);
     ASSERT_TRUE(LoadMenu(t.A(), false, c.load));
     EXPECT_EQ(t.PromptOf(UpperCase(c.load) + ".MNU"), "Changed : ");
     // What the grid shows is what is on disk, and saved says so.
-    EXPECT_EQ(t.A().document.header.prompt, "Changed : ");
-    EXPECT_TRUE(t.A().document.saved);
+    EXPECT_EQ(t.A().openMenu.Document().header.prompt, "Changed : ");
+    EXPECT_TRUE(t.A().openMenu.Saved());
   }
 }
 
@@ -284,7 +284,7 @@ TEST(CopyCommand, CopiesAMenuAndAsksBeforeReplacingAnother) {
   t.console.Type("top\r").Type("copy2.txt\r");
   CopyMenuFileCommand(t.A());
   EXPECT_EQ(t.Menu("COPY2.MNU"), top);
-  EXPECT_EQ(t.A().document.fileName, "TOP.MNU");  // the menu in memory is untouched
+  EXPECT_EQ(t.A().openMenu.Document().fileName, "TOP.MNU");  // the menu in memory is untouched
 }
 
 // The name windows hide the pointer while they are open; it shows again
@@ -363,7 +363,7 @@ TEST(LoadCommand, AMenuChosenInTheSelectorIsSavedBackToTheFileItCameFrom) {
   });
   t.console.Ext(kit::scan::Right).Ext(kit::scan::Right).Enter();
   LoadCommand(t.A());
-  ASSERT_EQ(t.A().document.fileName, "Info.mnu");
+  ASSERT_EQ(t.A().openMenu.Document().fileName, "Info.mnu");
   t.Change();
   SaveCommand(t.A());
   EXPECT_EQ(t.PromptOf("Info.mnu"), "Changed : ");

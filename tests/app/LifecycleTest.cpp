@@ -9,6 +9,7 @@
 #include "config/BbsFileLayout.h"
 #include "menu/MenuRecord.h"
 #include "support/BbsApp.h"
+#include "support/MenuEdits.h"
 #include "support/ScreenChecks.h"
 #include "ui/Utilities.h"
 
@@ -32,8 +33,8 @@ MenuHeader HeaderOf(const std::vector<uint8_t>& bytes) {
 TEST(StartUp, LoadsTheFirstMenuOfTheSettings) {
   BbsApp t;
   t.console.Then([&] {
-    EXPECT_EQ(t.app->document.fileName, "TOP.MNU");
-    EXPECT_GT(t.app->document.entryCount, 0);
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "TOP.MNU");
+    EXPECT_GT(t.app->openMenu.Document().entryCount, 0);
     EXPECT_EQ(t.Text(NameColumn(*t.app), 25, 7), "TOP.MNU");
     EXPECT_EQ(t.app->state.homeDirectory.substr(t.app->state.homeDirectory.size() - 3), "\\RA");
   });
@@ -52,13 +53,13 @@ TEST(StartUp, RelativeBbsDirectoriesHoldTheMenusAndTheSaves) {
   t.WriteBytes(t.home / "CONFIG.RA", config);
   App& app = t.Create();
   StartUp(app);
-  EXPECT_EQ(app.document.fileName, "TOP.MNU");
-  EXPECT_GT(app.document.entryCount, 0);
+  EXPECT_EQ(app.openMenu.Document().fileName, "TOP.MNU");
+  EXPECT_GT(app.openMenu.Document().entryCount, 0);
   // The text directory current, as a text command leaves it: a save still
   // goes into the menu directory.
   ASSERT_EQ(ChangeDirectory(app.drives, app.bbs.textPath), 0);
-  app.document.header.prompt = "Changed : ";
-  ASSERT_TRUE(SaveMenuUnder(app, app.document.fileName));
+  testing_support::EditMenu(app.openMenu, [&](MenuDocument& edited, TextScreen&) { edited.header.prompt = "Changed : "; });
+  ASSERT_TRUE(SaveMenuUnder(app, app.openMenu.Document().fileName));
   std::vector<uint8_t> saved = t.ReadBytes(t.menus / "TOP.MNU");
   ASSERT_GE(saved.size(), static_cast<size_t>(RecordSize));
   EXPECT_EQ(HeaderOf(saved).prompt, "Changed : ");
@@ -68,16 +69,16 @@ TEST(StartUp, RelativeBbsDirectoriesHoldTheMenusAndTheSaves) {
 TEST(StartUp, ACommandLineMenuGetsTheMenuExtension) {
   BbsApp t;
   fs::copy_file(t.menus / "TOP.MNU", t.menus / "MAIN.MNU");
-  t.console.Then([&] { EXPECT_EQ(t.app->document.fileName, "MAIN.MNU"); }).Ext(kit::scan::AltX);
+  t.console.Then([&] { EXPECT_EQ(t.app->openMenu.Document().fileName, "MAIN.MNU"); }).Ext(kit::scan::AltX);
   EXPECT_EQ(t.Run({"main.txt"}), 0);
 }
 
 TEST(StartUp, AMissingMenuGivesTheEmptyUnnamedMenu) {
   BbsApp t;
   t.console.Then([&] {
-    EXPECT_EQ(t.app->document.fileName, "NONAME.MNU");
-    EXPECT_EQ(t.app->document.entryCount, 0);
-    EXPECT_TRUE(t.app->document.saved);
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "NONAME.MNU");
+    EXPECT_EQ(t.app->openMenu.Document().entryCount, 0);
+    EXPECT_TRUE(t.app->openMenu.Saved());
     EXPECT_EQ(t.Text(1, 25, 1), "└");  // the empty grid under the menu bar
     EXPECT_EQ(t.Text(3, 5, 4), "    ");
   });
@@ -91,8 +92,8 @@ TEST(StartUp, AFirstMenuThatCannotBeReadSaysWhyAndGivesTheEmptyMenu) {
   fs::create_directory(t.menus / "TOP.MNU");
   t.console.Then([&] { EXPECT_TRUE(ScreenHas(t, "TOP.MNU could not be read (Error Code : 5)")); }).Enter();
   t.console.Then([&] {
-    EXPECT_EQ(t.app->document.fileName, "NONAME.MNU");
-    EXPECT_EQ(t.app->document.entryCount, 0);
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "NONAME.MNU");
+    EXPECT_EQ(t.app->openMenu.Document().entryCount, 0);
   });
   t.console.Ext(kit::scan::AltX);
   EXPECT_EQ(t.Run(), 0);
@@ -111,8 +112,7 @@ TEST(QuitTest, EscStaysAndNEndsWithoutWriting) {
   BbsApp t;
   auto before = t.ReadBytes(t.menus / "TOP.MNU");
   t.console.Then([&] {
-    t.app->document.header.prompt = "Changed : ";
-    t.app->document.saved = false;
+    testing_support::EditMenu(t.app->openMenu, [&](MenuDocument& edited, TextScreen&) { edited.header.prompt = "Changed : "; });
   });
   t.console.Ext(kit::scan::AltX).Then([&] {
     EXPECT_TRUE(ScreenHas(t, "Save menu TOP.MNU (Y/N)"));
@@ -126,8 +126,7 @@ TEST(QuitTest, EscStaysAndNEndsWithoutWriting) {
 TEST(QuitTest, YesWritesANamedMenu) {
   BbsApp t;
   t.console.Then([&] {
-    t.app->document.header.prompt = "Changed : ";
-    t.app->document.saved = false;
+    testing_support::EditMenu(t.app->openMenu, [&](MenuDocument& edited, TextScreen&) { edited.header.prompt = "Changed : "; });
   });
   t.console.Ext(kit::scan::AltX).Type("Y");
   EXPECT_EQ(t.Run(), 0);
@@ -136,7 +135,7 @@ TEST(QuitTest, YesWritesANamedMenu) {
 
 TEST(QuitTest, YesAsksANameForAnUnnamedMenu) {
   BbsApp t;
-  t.console.Then([&] { t.app->document.saved = false; });
+  t.console.Then([&] { testing_support::EditMenu(t.app->openMenu, [](MenuDocument&, TextScreen&) {}); });
   t.console.Ext(kit::scan::AltX).Type("y").Then([&] {
     EXPECT_TRUE(ScreenHas(t, " Save Name "));
     EXPECT_TRUE(ScreenHas(t, "NONAME.MNU"));
@@ -150,9 +149,9 @@ TEST(QuitTest, YesAsksANameForAnUnnamedMenu) {
 
 TEST(QuitTest, EscAtTheNameStaysAndWritesNothing) {
   BbsApp t;
-  t.console.Then([&] { t.app->document.saved = false; });
+  t.console.Then([&] { testing_support::EditMenu(t.app->openMenu, [](MenuDocument&, TextScreen&) {}); });
   t.console.Ext(kit::scan::AltX).Type("y").Esc();
-  t.console.Then([&] { EXPECT_FALSE(t.app->document.saved); });
+  t.console.Then([&] { EXPECT_FALSE(t.app->openMenu.Saved()); });
   t.console.Ext(kit::scan::AltX).Type("n");
   EXPECT_EQ(t.Run({"NOSUCH"}), 0);
   EXPECT_FALSE(fs::exists(t.menus / "NONAME.MNU"));
@@ -161,13 +160,13 @@ TEST(QuitTest, EscAtTheNameStaysAndWritesNothing) {
 
 TEST(QuitTest, AFailedSaveKeepsTheMenuAndStays) {
   BbsApp t;
-  t.console.Then([&] { t.app->document.saved = false; });
+  t.console.Then([&] { testing_support::EditMenu(t.app->openMenu, [](MenuDocument&, TextScreen&) {}); });
   t.console.Ext(kit::scan::AltX).Type("y").Type("NODIR\\X\r").Then([&] {
     EXPECT_TRUE(ScreenHas(t, "Error Code : 3"));
   });
   t.console.Type(" ").Then([&] {
     EXPECT_FALSE(ScreenHas(t, "Error Code"));
-    EXPECT_FALSE(t.app->document.saved);
+    EXPECT_FALSE(t.app->openMenu.Saved());
   });
   t.console.Ext(kit::scan::AltX).Type("n");
   EXPECT_EQ(t.Run({"NOSUCH"}), 0);
@@ -195,7 +194,7 @@ TEST(FirstTimeSetup, CompletedWritesTheSettingsRecord) {
     EXPECT_FALSE(t.app->grid.flagsEditMode);
     EXPECT_TRUE(t.app->settings.manualMode);
     EXPECT_FALSE(t.app->settings.backupMode);
-    EXPECT_EQ(t.app->document.fileName, "TOP.MNU");
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "TOP.MNU");
   });
   t.console.Ext(kit::scan::AltX);
   EXPECT_EQ(t.Run(), 0);
@@ -245,7 +244,7 @@ TEST(Failures, AShortConfigFileEndsWithTheReadError) {
 
 TEST(QuitTest, AltXInsideASubmenuQuitsThroughTheQuestion) {
   BbsApp t;
-  t.console.Then([&] { t.app->document.saved = false; });
+  t.console.Then([&] { testing_support::EditMenu(t.app->openMenu, [](MenuDocument&, TextScreen&) {}); });
   // Out of the grid to the bar, File, then Copy's submenu, then Alt-X.
   t.console.Esc().Enter().Type("C").Ext(kit::scan::AltX).Then([&] {
     EXPECT_TRUE(ScreenHas(t, "Save menu TOP.MNU (Y/N)"));
@@ -259,13 +258,13 @@ TEST(LoadMenu, FromTheGridWritesTheStatusLineInTheColoursSet) {
   t.console.Then([&] {
     App& app = *t.app;
     ASSERT_TRUE(LoadMenu(app, false, "messages"));
-    EXPECT_EQ(app.document.fileName, "MESSAGES.MNU");
-    EXPECT_EQ(app.document.previousFileName, "TOP.MNU");
+    EXPECT_EQ(app.openMenu.Document().fileName, "MESSAGES.MNU");
+    EXPECT_EQ(app.openMenu.Document().previousFileName, "TOP.MNU");
     int name = NameColumn(app);
     EXPECT_EQ(t.Text(name, 25, 12), "MESSAGES.MNU");
     EXPECT_EQ(app.kit.screen.Get(name, 25).attr, 0x0F);
     EXPECT_FALSE(LoadMenu(app, false, "NOSUCH"));
-    EXPECT_EQ(app.document.fileName, "MESSAGES.MNU");
+    EXPECT_EQ(app.openMenu.Document().fileName, "MESSAGES.MNU");
   });
   t.console.Ext(kit::scan::AltX);
   EXPECT_EQ(t.Run(), 0);

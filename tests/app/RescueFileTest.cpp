@@ -13,6 +13,7 @@
 #include "app/FileCommands.h"
 #include "menu/MenuRecord.h"
 #include "support/BbsApp.h"
+#include "support/MenuEdits.h"
 #include "support/KeyScript.h"
 #include "support/MenuBytes.h"
 #include "support/ScreenChecks.h"
@@ -114,9 +115,8 @@ TEST(Rescue, AnotherRescueFileIsNotWrittenOver) {
 TEST(Rescue, AMenuWhoseDirectoryTakesNoFileIsKeptInTheHomeDirectory) {
   BbsApp t;
   t.console.Then([&] {
-    t.app->document.fileName = "C:\\RA\\NODIR\\ELSE.MNU";
-    t.app->document.header.prompt = "Elsewhere : ";
-    t.app->document.saved = false;
+    t.app->openMenu.SetFileName("C:\\RA\\NODIR\\ELSE.MNU");
+    testing_support::EditMenu(t.app->openMenu, [&](MenuDocument& edited, TextScreen&) { edited.header.prompt = "Elsewhere : "; });
   });
   t.console.HangUp(SIGHUP);
   t.Run();
@@ -137,10 +137,10 @@ TEST(RescueOffer, YLoadsItUnsavedUnderItsMenusNameAndTheSaveRemovesIt) {
     const std::string name = rescue.filename().string();
     t.console.Then([&] { EXPECT_TRUE(ScreenHas(t, name + " holds an unsaved " + c.menuName + ". Load it (Y/N)")); });
     t.console.Type("y").Then([&] {
-      EXPECT_EQ(t.app->document.fileName, c.menuName);
-      EXPECT_EQ(t.app->document.header.prompt, "Rescued : ");
-      EXPECT_EQ(t.app->document.entryCount, 1);
-      EXPECT_FALSE(t.app->document.saved);
+      EXPECT_EQ(t.app->openMenu.Document().fileName, c.menuName);
+      EXPECT_EQ(t.app->openMenu.Document().header.prompt, "Rescued : ");
+      EXPECT_EQ(t.app->openMenu.Document().entryCount, 1);
+      EXPECT_FALSE(t.app->openMenu.Saved());
       EXPECT_TRUE(ScreenHas(t, c.menuName));  // on the grid's status line
       EXPECT_TRUE(fs::exists(rescue));        // until the menu is saved
     });
@@ -165,8 +165,8 @@ TEST(RescueOffer, NLeavesItEvenWhenTheMenuIsSavedAndEscAsksNoMore) {
   t.console.Then([&] { EXPECT_TRUE(ScreenHas(t, "TOP.MNU.rescue2 holds")); }).Esc();
   t.console.Then([&] {
     EXPECT_FALSE(ScreenHas(t, "holds an unsaved"));  // the home directory's was not asked about
-    EXPECT_EQ(t.app->document.fileName, "TOP.MNU");
-    EXPECT_NE(t.app->document.header.prompt, "Rescued : ");
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "TOP.MNU");
+    EXPECT_NE(t.app->openMenu.Document().header.prompt, "Rescued : ");
   });
   // The menu from its own file, changed and saved: the rescue files stay.
   testing_support::ScriptKeys(t.console, "<ESC>pl<^Y>Mine : <CR>");
@@ -182,7 +182,7 @@ TEST(RescueOffer, ARescuedMenuReplacedByAnotherKeepsItsRescueFile) {
   t.WriteBytes(t.menus / "TOP.MNU.rescue", MenuWithPrompt("Rescued : "));
   // INFO loaded over the rescued menu, which is not saved; then INFO saved.
   t.console.Type("y").Then([&] {
-    EXPECT_EQ(t.app->document.header.prompt, "Rescued : ");
+    EXPECT_EQ(t.app->openMenu.Document().header.prompt, "Rescued : ");
     EXPECT_TRUE(LoadMenu(*t.app, false, "INFO"));
   });
   t.console.Then([&] { EXPECT_TRUE(ScreenHas(t, "Save menu TOP.MNU (Y/N)")); }).Type("n");

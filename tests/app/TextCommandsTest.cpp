@@ -84,9 +84,9 @@ TEST(TextCommands, ClearTextLeavesAMenuThatAsksToBeSaved) {
   BbsApp t;
   testing_support::ScriptKeys(t.console, "<ESC>tcy");
   t.console.Then([&] {
-    EXPECT_EQ(LastUsedLine(t.app->textScreen), 1);
-    EXPECT_EQ(t.app->textScreen.Line(2).text, "");
-    EXPECT_FALSE(t.app->document.saved);
+    EXPECT_EQ(LastUsedLine(t.app->openMenu.Text()), 1);
+    EXPECT_EQ(t.app->openMenu.Text().Line(2).text, "");
+    EXPECT_FALSE(t.app->openMenu.Saved());
   });
   t.console.Ext(kit::scan::AltX);
   t.console.Type("n");

@@ -2,6 +2,7 @@
 
 #include "app/ViewCommands.h"
 #include "support/DemoApp.h"
+#include "support/MenuEdits.h"
 #include "support/ScreenChecks.h"
 
 using namespace kestrel;
@@ -13,12 +14,12 @@ TEST(SimulateTextCommand, AScreenWithoutAPromptWaitsForAKey) {
   DemoApp t;
   App& app = t.app;
   app.bbs = BbsSetup{"C:\\RA\\MENUS", "C:\\RA\\TEXT\\"};
-  app.document.entryCount = 2;
-  app.document.Entry(1).type = 0;
-  app.textScreen.Line(1).text = "Welcome, caller";
-  app.document.Entry(2).type = 1;
-  app.document.Entry(2).hotKey = AutoHotKey;
-  app.document.Entry(2).data = "MAIN";
+  testing_support::EditMenu(app.openMenu, [&](MenuDocument& edited, TextScreen&) { edited.entryCount = 2; });
+  testing_support::EditMenu(app.openMenu, [&](MenuDocument& edited, TextScreen&) { edited.Entry(1).type = 0; });
+  testing_support::EditMenu(app.openMenu, [&](MenuDocument&, TextScreen& editedText) { editedText.Line(1).text = "Welcome, caller"; });
+  testing_support::EditMenu(app.openMenu, [&](MenuDocument& edited, TextScreen&) { edited.Entry(2).type = 1; });
+  testing_support::EditMenu(app.openMenu, [&](MenuDocument& edited, TextScreen&) { edited.Entry(2).hotKey = AutoHotKey; });
+  testing_support::EditMenu(app.openMenu, [&](MenuDocument& edited, TextScreen&) { edited.Entry(2).data = "MAIN"; });
   const kit::Screen before = t.kit.screen;
   t.console.Enter();  // the level
   t.console.Then([&] {

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "app/Configuration.h"
+#include "app/CurrentMenu.h"
 #include "config/ReadBbsConfiguration.h"
 #include "config/SettingsFile.h"
-#include "text/MenuText.h"
+#include "menu/MenuText.h"
 #include "support/DemoApp.h"
 
 namespace kestrel {
@@ -29,8 +30,8 @@ class DemoBbsTest : public ::testing::Test {
     ASSERT_EQ(app.drives.ChangeDirectory(app.bbs.menuPath), 0);
   }
   void Load(const std::string& name) {
-    app.document.fileName = name;
-    ASSERT_EQ(ReadMenu(app.drives, name, app.document, app.textScreen), 0);
+    app.openMenu.SetFileName(name);
+    ASSERT_EQ(ReadCurrentMenu(app, name), 0);
   }
   std::string FirstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
 
@@ -74,8 +75,8 @@ TEST_F(DemoBbsTest, ConfigurationReadsBack) {
 TEST_F(DemoBbsTest, TopLinksToTheOtherMenus) {
   Load("TOP.MNU");
   std::map<uint8_t, std::set<std::string>> links;
-  for (int k = 1; k <= app.document.entryCount; ++k)
-    links[app.document.Entry(k).type].insert(FirstWord(app.document.Entry(k).data));
+  for (int k = 1; k <= app.openMenu.Document().entryCount; ++k)
+    links[app.openMenu.Document().Entry(k).type].insert(FirstWord(app.openMenu.Document().Entry(k).data));
   EXPECT_EQ(links[Goto], (std::set<std::string>{"MESSAGES", "FILES"}));
   EXPECT_EQ(links[Gosub], (std::set<std::string>{"INFO", "SYSOP"}));
 }
@@ -91,15 +92,15 @@ TEST_F(DemoBbsTest, EveryMenuIsReachableAndConsistent) {
     queue.pop_front();
     SCOPED_TRACE(name);
     Load(name + ".MNU");
-    EXPECT_GT(app.document.entryCount, 0);
+    EXPECT_GT(app.openMenu.Document().entryCount, 0);
     if (gosubbed.count(name)) {
       bool returns = false;
-      for (int k = 1; k <= app.document.entryCount; ++k)
-        returns |= app.document.Entry(k).type == Return;
+      for (int k = 1; k <= app.openMenu.Document().entryCount; ++k)
+        returns |= app.openMenu.Document().Entry(k).type == Return;
       EXPECT_TRUE(returns) << "a menu entered with Gosub has a Return";
     }
-    for (int k = 1; k <= app.document.entryCount; ++k) {
-      const MenuEntry& entry = app.document.Entry(k);
+    for (int k = 1; k <= app.openMenu.Document().entryCount; ++k) {
+      const MenuEntry& entry = app.openMenu.Document().Entry(k);
       if (entry.type >= Goto && entry.type <= ClearAndGoto && entry.type != Return) {
         std::string target = FirstWord(entry.data);
         if (entry.type == Gosub) gosubbed.insert(target);

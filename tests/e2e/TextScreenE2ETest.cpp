@@ -6,7 +6,7 @@
 #include "menu/MenuRecord.h"
 #include "support/TempBbs.h"
 #include "support/Tmux.h"
-#include "text/MenuText.h"
+#include "menu/MenuText.h"
 #include "text/TextFileCommands.h"
 #include "ui/FileSelector.h"
 
@@ -76,9 +76,8 @@ TEST(TextScreenE2E, ALineTypedInTheEditorIsSavedWithTheMenuAndExportedInColour) 
   MenuDocument saved;
   TextScreen savedText;
   ASSERT_EQ(ReadMenu(drives, "C:\\RA\\MENUS\\TOP.MNU", saved, savedText), 0);
-  MenuDocument empty;
   TextScreen imported;
-  ASSERT_EQ(TakeColourFile(drives, FileSelection{"TOPCOL.CBT", "C:\\RA\\TEXT\\TOPCOL.CBT"}, imported, empty), 0);
+  ASSERT_EQ(TakeColourFile(drives, FileSelection{"TOPCOL.CBT", "C:\\RA\\TEXT\\TOPCOL.CBT"}, imported), 0);
   for (int k = 1; k <= TextLineCount; ++k) EXPECT_EQ(imported.Line(k), savedText.Line(k)) << "line " << k;
   EXPECT_EQ(imported.Line(10).text, "Hi ^there^ \xDA\xB2");
   EXPECT_EQ(imported.colourFileName, "TOPCOL.CBT");

@@ -17,8 +17,8 @@ using namespace kestrel;
 namespace {
 
 struct ClipRun : testing_support::BbsApp {
-  MenuDocument& Menu() { return app->document; }
-  const std::string& Line(int k) { return app->textScreen.Line(k).text; }
+  const MenuDocument& Menu() const { return app->openMenu.Document(); }
+  const std::string& Line(int k) { return app->openMenu.Text().Line(k).text; }
   uint8_t Attr(int col, int row) const { return kit->screen.Get(col, row).attr; }
 };
 
@@ -51,7 +51,7 @@ TEST(GridClipboard, AMarkedRangeCutAndPastedWithinTheMenuTakesItsLines) {
     EXPECT_EQ(t.app->grid.currentRow, 4);
     EXPECT_EQ(t.app->grid.markRow, 0);
     EXPECT_EQ(t.Attr(10, 5), 0x0F);
-    EXPECT_FALSE(t.Menu().saved);
+    EXPECT_FALSE(t.app->openMenu.Saved());
   });
   t.Keys("<E><ALT-V>");
   t.Check([&] {
@@ -59,14 +59,14 @@ TEST(GridClipboard, AMarkedRangeCutAndPastedWithinTheMenuTakesItsLines) {
     EXPECT_EQ(DataOf(t.Menu(), 7, 9), " MESSAGES FILES");
     EXPECT_EQ(t.Line(8), "  ^M^  Message areas");
     EXPECT_EQ(t.Line(9), "  ^F^  File areas");
-    EXPECT_EQ(t.app->textScreen.Line(7).text, "  ^G^  Goodbye (log off)");
+    EXPECT_EQ(t.app->openMenu.Text().Line(7).text, "  ^G^  Goodbye (log off)");
     EXPECT_EQ(t.Text(10, 9, 8), "MESSAGES");
   });
   t.Keys("<ALT-U><ALT-U>");
   t.Check([&] {
     EXPECT_EQ(DataOf(t.Menu(), 4, 6), "MESSAGES FILES INFO");
     EXPECT_EQ(t.Line(4), "  ^M^  Message areas");
-    EXPECT_TRUE(t.Menu().saved);
+    EXPECT_TRUE(t.app->openMenu.Saved());
   });
   t.Keys("<ALT-X>");
   t.Run();
@@ -79,7 +79,7 @@ TEST(GridClipboard, EntriesCopiedFromOneMenuArePastedIntoAnotherAfterALoad) {
   t.Check([&] {
     EXPECT_EQ(t.app->grid.markRow, 0);
     EXPECT_EQ(t.Attr(10, 5), 0x0F);  // the mark is gone once copied
-    EXPECT_TRUE(t.Menu().saved);
+    EXPECT_TRUE(t.app->openMenu.Saved());
   });
   t.Keys("<ALT-L>messages<CR>");
   t.Check([&] { EXPECT_EQ(t.Menu().fileName, "MESSAGES.MNU"); });
@@ -123,8 +123,8 @@ TEST(GridClipboard, APasteThatWouldPassFiftyEntriesIsRefusedAndChangesNothing) {
   t.Check([&] {
     EXPECT_FALSE(t.Shows("Cannot paste"));
     EXPECT_EQ(t.Menu().entryCount, 49);
-    EXPECT_TRUE(t.app->history.undo.empty());
-    EXPECT_TRUE(t.Menu().saved);
+    EXPECT_TRUE(t.app->openMenu.History().undo.empty());
+    EXPECT_TRUE(t.app->openMenu.Saved());
   });
   // One more fits: the fiftieth.
   t.Keys("<ALT-C><E><ALT-V>");

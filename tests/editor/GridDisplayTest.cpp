@@ -2,6 +2,7 @@
 
 #include "editor/GridDisplay.h"
 #include "support/BareApp.h"
+#include "support/MenuEdits.h"
 
 using namespace kestrel;
 using testing_support::BareApp;
@@ -22,7 +23,7 @@ MenuEntry Entry(uint8_t type, std::string data, uint8_t key, uint16_t security) 
 TEST(GridDisplay, HeaderLinesOfBothLayouts) {
   BareApp t;
   t.app->grid.flagsEditMode = true;
-  DrawGridFrame(GridOf(*t.app));
+  DrawGridFrame(t.G());
   EXPECT_EQ(t.Text(1, 1, 79),
             "┌ Type ┬────── Data ──────┬ Key ┬── Sec ┬─── A ────── B ────── C ────── D ────┐");
   EXPECT_EQ(t.Text(1, 25, 79),
@@ -34,7 +35,7 @@ TEST(GridDisplay, HeaderLinesOfBothLayouts) {
   EXPECT_EQ(t.Screen().Get(27, 12).attr, 0x0E);
 
   t.app->grid.flagsEditMode = false;
-  DrawGridFrame(GridOf(*t.app));
+  DrawGridFrame(t.G());
   EXPECT_EQ(t.Text(1, 1, 79),
             "┌──────── Type ───────────┬─────────────── Data ────────────────┬ Key ┬── Sec ┐");
   EXPECT_EQ(t.Text(1, 25, 79),
@@ -75,16 +76,17 @@ TEST(GridDisplay, FlagsText) {
 
 TEST(GridDisplay, RowsInBothLayoutsCutDataAndPadIt) {
   BareApp t;
-  MenuDocument& doc = t.app->document;
-  doc.entryCount = 2;
-  doc.Entry(1) = Entry(1, std::string(80, 'D'), 'G', 100);
-  doc.Entry(1).flags.Set(1, 2, true);
-  doc.Entry(2) = Entry(23, "5", 1, 65535);
+  testing_support::LoadMenuAs(t.app->openMenu, [](MenuDocument& doc, TextScreen&) {
+    doc.entryCount = 2;
+    doc.Entry(1) = Entry(1, std::string(80, 'D'), 'G', 100);
+    doc.Entry(1).flags.Set(1, 2, true);
+    doc.Entry(2) = Entry(23, "5", 1, 65535);
+  });
   t.app->grid.flagsEditMode = true;
-  DrawGridFrame(GridOf(*t.app));
+  DrawGridFrame(t.G());
   // Old characters must not survive a shorter value.
   t.Screen().FastWrite(10, 3, "XXXXXXXXXXXXXXXX", 0x0F);
-  RedrawVisibleRows(GridOf(*t.app));
+  RedrawVisibleRows(t.G());
   EXPECT_EQ(t.Text(1, 2, 79),
             "│   1  │ DDDDDDDDDDDDDDDD │  G  │   100 │ -------- -X------ -------- -------- │");
   EXPECT_EQ(t.Text(1, 3, 79),
@@ -94,8 +96,8 @@ TEST(GridDisplay, RowsInBothLayoutsCutDataAndPadIt) {
 
   t.app->grid.flagsEditMode = false;
   t.app->grid.forceRedraw = true;
-  DrawGridFrame(GridOf(*t.app));
-  RedrawVisibleRows(GridOf(*t.app));
+  DrawGridFrame(t.G());
+  RedrawVisibleRows(t.G());
   EXPECT_EQ(t.Text(1, 2, 79),
             "│ Goto New Menu           │ DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD │  G  │   100 │");
   EXPECT_EQ(t.Text(1, 3, 79),
@@ -105,11 +107,13 @@ TEST(GridDisplay, RowsInBothLayoutsCutDataAndPadIt) {
 TEST(GridDisplay, HighlightOfCurrentCellAndMonochrome) {
   for (bool mono : {false, true}) {
     BareApp t(false, mono);
-    t.app->document.entryCount = 1;
-    t.app->document.Entry(1) = Entry(7, "RUN.EXE", 'R', 10);
+    testing_support::LoadMenuAs(t.app->openMenu, [](MenuDocument& doc, TextScreen&) {
+      doc.entryCount = 1;
+      doc.Entry(1) = Entry(7, "RUN.EXE", 'R', 10);
+    });
     t.app->grid.currentColumn = 2;
-    DrawGridFrame(GridOf(*t.app));
-    RedrawVisibleRows(GridOf(*t.app));
+    DrawGridFrame(t.G());
+    RedrawVisibleRows(t.G());
     uint8_t high = mono ? 0x70 : 0x16;
     EXPECT_EQ(t.Screen().Get(10, 2).attr, high);
     EXPECT_EQ(t.Screen().Get(25, 2).attr, high);
@@ -122,8 +126,8 @@ TEST(GridDisplay, HighlightOfCurrentCellAndMonochrome) {
 TEST(GridDisplay, EmptyMenuShowsOnlyTheEmptyRowHighlighted) {
   BareApp t;
   t.app->grid.currentColumn = 1;
-  DrawGridFrame(GridOf(*t.app));
-  RedrawVisibleRows(GridOf(*t.app));
+  DrawGridFrame(t.G());
+  RedrawVisibleRows(t.G());
   EXPECT_EQ(t.Screen().Get(3, 2).attr, 0x16);
   EXPECT_EQ(t.Screen().Get(6, 2).attr, 0x16);
   EXPECT_EQ(t.Screen().Get(7, 2).attr, 0x0F);  // between fields stays unhighlighted
@@ -132,12 +136,14 @@ TEST(GridDisplay, EmptyMenuShowsOnlyTheEmptyRowHighlighted) {
 
 TEST(GridDisplay, LastPageShowsEntriesUpTo50AndTheEmptyRow) {
   BareApp t;
-  t.app->document.entryCount = 50;
-  for (int k = 1; k <= 50; ++k) t.app->document.Entry(k) = Entry(1, "M" + std::to_string(k), 'A', k);
+  testing_support::LoadMenuAs(t.app->openMenu, [](MenuDocument& doc, TextScreen&) {
+    doc.entryCount = 50;
+    for (int k = 1; k <= 50; ++k) doc.Entry(k) = Entry(1, "M" + std::to_string(k), 'A', k);
+  });
   t.app->grid.topRow = 29;
   t.app->grid.currentRow = 51;
-  DrawGridFrame(GridOf(*t.app));
-  RedrawVisibleRows(GridOf(*t.app));
+  DrawGridFrame(t.G());
+  RedrawVisibleRows(t.G());
   EXPECT_EQ(t.Text(10, 2, 3), "M29");
   EXPECT_EQ(t.Text(10, 23, 3), "M50");
   EXPECT_EQ(t.Text(10, 24, 16), std::string(16, ' '));
@@ -146,35 +152,37 @@ TEST(GridDisplay, LastPageShowsEntriesUpTo50AndTheEmptyRow) {
 
 TEST(GridDisplay, StatusLineCutsLongNamesAndHintClears) {
   BareApp t;
-  t.app->document.fileName = "A_VERY_LONG_MENU_FILE_NAME_THAT_GOES_ON.MNU";
+  t.app->openMenu.SetFileName("A_VERY_LONG_MENU_FILE_NAME_THAT_GOES_ON.MNU");
   for (bool flags : {true, false}) {
     t.app->grid.flagsEditMode = flags;
-    DrawGridFrame(GridOf(*t.app));
-    DrawGridStatus(GridOf(*t.app));
+    DrawGridFrame(t.G());
+    DrawGridStatus(t.G());
     int hint = flags ? 10 : 6, name = flags ? 45 : 31;
     EXPECT_EQ(t.Text(hint, 25, 14), " Alt-F10 Help ");
     EXPECT_EQ(t.Screen().Get(hint + 1, 25).attr, 0x0E);
     EXPECT_EQ(t.Text(name, 25, 32), " A_VERY_LONG_MENU_FILE_NAME_THA ");
     EXPECT_EQ(t.Screen().Get(name + 1, 25).attr, 0x0B);
-    ClearGridHint(GridOf(*t.app));
+    ClearGridHint(t.G());
     EXPECT_EQ(t.Text(hint, 25, 14), std::string("──────────────"));
   }
 }
 
 TEST(GridDisplay, OneLineScrollKeepsSeparatorsAndDrawsTheNewLine) {
   BareApp t;
-  t.app->document.entryCount = 30;
-  for (int k = 1; k <= 30; ++k) t.app->document.Entry(k) = Entry(1, "M" + std::to_string(k), 'A', k);
-  DrawGridFrame(GridOf(*t.app));
-  RedrawVisibleRows(GridOf(*t.app));
-  ScrollGridOneLine(GridOf(*t.app), ScrollDirection::ContentUp);
+  testing_support::LoadMenuAs(t.app->openMenu, [](MenuDocument& doc, TextScreen&) {
+    doc.entryCount = 30;
+    for (int k = 1; k <= 30; ++k) doc.Entry(k) = Entry(1, "M" + std::to_string(k), 'A', k);
+  });
+  DrawGridFrame(t.G());
+  RedrawVisibleRows(t.G());
+  ScrollGridOneLine(t.G(), ScrollDirection::ContentUp);
   EXPECT_EQ(t.app->grid.topRow, 2);
   EXPECT_EQ(t.app->grid.lastDrawnTop, 2);
   EXPECT_EQ(t.Text(10, 2, 3), "M2 ");
   EXPECT_EQ(t.Text(10, 24, 3), "M24");
   EXPECT_EQ(t.Text(1, 24, 1), "│");
   EXPECT_EQ(t.Text(79, 24, 1), "│");
-  ScrollGridOneLine(GridOf(*t.app), ScrollDirection::ContentDown);
+  ScrollGridOneLine(t.G(), ScrollDirection::ContentDown);
   EXPECT_EQ(t.app->grid.topRow, 1);
   EXPECT_EQ(t.Text(10, 2, 3), "M1 ");
   EXPECT_EQ(t.Text(10, 3, 3), "M2 ");

@@ -12,6 +12,7 @@
 #include "menu/FlagsText.h"
 #include "support/BbsApp.h"
 #include "support/KeyScript.h"
+#include "support/MenuEdits.h"
 #include "support/MenuBytes.h"
 #include "support/ScreenChecks.h"
 
@@ -27,7 +28,7 @@ struct GridRun : testing_support::BbsApp {
   void Keys(std::string_view keys) { testing_support::ScriptKeys(console, keys); }
   void Check(std::function<void()> check) { console.Then(std::move(check)); }
   bool Shows(const std::string& text) const { return testing_support::ScreenHas(kit->screen, text); }
-  MenuDocument& Menu() { return app->document; }
+  const MenuDocument& Menu() const { return app->openMenu.Document(); }
   GridView& View() { return app->grid; }
   uint8_t Attr(int col, int row) const { return kit->screen.Get(col, row).attr; }
 
@@ -105,7 +106,7 @@ TEST(EditChain, AWholeNewEntryFromTheEmptyRow) {
   t.Check([&] {
     ASSERT_EQ(t.Menu().entryCount, 1);
     ExpectEntry(t.Menu().Entry(1), 1, "MESSAGES", 'M', 10, "X------- -------- -------- --------");
-    EXPECT_FALSE(t.Menu().saved);
+    EXPECT_FALSE(t.app->openMenu.Saved());
     EXPECT_EQ(t.View().currentColumn, 1);
     EXPECT_EQ(t.Text(1, 2, 79), "│   1  │ MESSAGES         │  M  │    10 │ X------- -------- -------- -------- │");
   });
@@ -179,7 +180,7 @@ TEST(EditChain, EmptyRowCellsOtherThanTypeDoNothing) {
     EXPECT_FALSE(t.Shows("Enter a"));
     EXPECT_EQ(t.View().currentColumn, 4);
     EXPECT_EQ(t.Attr(35, 11), 0x16);  // highlighted again
-    EXPECT_TRUE(t.Menu().saved);
+    EXPECT_TRUE(t.app->openMenu.Saved());
   });
   // Alt-F exists only in the flags layout.
   t.Keys("<TAB><ALT-F>");
@@ -277,7 +278,7 @@ TEST(InsertErase, InsLeavesABlankEntryAndDelTakesItOut) {
   std::vector<TextLine> textBefore;
   t.Check([&] {
     before = t.Menu().slots;
-    textBefore.assign(t.app->textScreen.lines.begin(), t.app->textScreen.lines.end());
+    textBefore.assign(t.app->openMenu.Text().lines.begin(), t.app->openMenu.Text().lines.end());
   });
   t.Keys("<D><INS>");
   t.Check([&] {
@@ -293,9 +294,9 @@ TEST(InsertErase, InsLeavesABlankEntryAndDelTakesItOut) {
     EXPECT_EQ(t.Menu().Entry(10), before[9]);
     EXPECT_EQ(t.Text(3, 3, 4), "    ");
     EXPECT_EQ(t.Text(10, 4, 8), "        ");  // entry 3, the old text line 2, has no data
-    EXPECT_FALSE(t.Menu().saved);
+    EXPECT_FALSE(t.app->openMenu.Saved());
     // The text screen's lines stay where they are.
-    EXPECT_TRUE(std::equal(textBefore.begin(), textBefore.end(), t.app->textScreen.lines.begin()));
+    EXPECT_TRUE(std::equal(textBefore.begin(), textBefore.end(), t.app->openMenu.Text().lines.begin()));
   });
   t.Keys("<DEL>");
   t.Check([&] { EXPECT_TRUE(t.Shows("Erase Command (Y/N)")); });
@@ -316,7 +317,7 @@ TEST(InsertErase, NoEscAndTheEmptyRowChangeNothing) {
   t.Keys("<E><INS><DEL>");
   t.Check([&] {
     EXPECT_EQ(t.Menu().entryCount, 9);
-    EXPECT_TRUE(t.Menu().saved);
+    EXPECT_TRUE(t.app->openMenu.Saved());
     EXPECT_FALSE(t.Shows("Command (Y/N)"));
   });
   t.Keys("<ALT-X>");
@@ -442,7 +443,7 @@ TEST(MenuLinks, AMissingMenuIsNamedAndTheStackPopped) {
     gone();
     EXPECT_EQ(t.Menu().fileName, "LINKS.MNU");
     EXPECT_EQ(t.app->menuStack.depth, 0);
-    t.Menu().saved = false;
+    testing_support::EditMenu(t.app->openMenu, [](MenuDocument&, TextScreen&) {});
   });
   // Esc at the save question is a failed load too.
   t.Keys("<D><F1>");
@@ -501,7 +502,7 @@ TEST(GridKeys, TabSwitchesTheLayoutAndAltXAsksBeforeQuitting) {
     EXPECT_EQ(t.Text(1, 1, 14), "┌──────── Type");
     EXPECT_EQ(t.Text(6, 25, 14), " Alt-F10 Help ");
     EXPECT_EQ(t.Text(3, 2, 22), "Display .ASC/.ANS File");
-    t.Menu().saved = false;
+    testing_support::EditMenu(t.app->openMenu, [](MenuDocument&, TextScreen&) {});
   });
   t.Keys("<ALT-X>");
   t.Check([&] {

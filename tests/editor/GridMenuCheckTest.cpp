@@ -55,7 +55,7 @@ TEST(GridMenuCheck, ListsTheFindingsAndGoesToTheChosenMenuAndEntry) {
   t.Keys("<D><CR>");
   t.Check([&] {
     EXPECT_FALSE(t.Shows(" Menu check: "));
-    EXPECT_EQ(t.app->document.fileName, "ODD.MNU");
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "ODD.MNU");
     EXPECT_EQ(t.app->grid.currentRow, 2);
     EXPECT_EQ(t.app->menuStack.depth, 0);  // a jump, as with F3
   });
@@ -77,13 +77,13 @@ TEST(GridMenuCheck, AnUnsavedMenuIsOfferedForSavingFirst) {
   t.Keys("<D><ALT-S>");
   t.Check([] {});  // keys typed ahead of the security field are dropped
   t.Keys("<CR>");  // an accepted edit: the menu counts as changed
-  t.Check([&] { EXPECT_FALSE(t.app->document.saved); });
+  t.Check([&] { EXPECT_FALSE(t.app->openMenu.Saved()); });
   t.Keys("<F7>");
   t.Check([&] { EXPECT_TRUE(t.Shows("Save menu ODD.MNU (Y/N)")); });
   t.Keys("<ESC>");
   t.Check([&] {
     EXPECT_FALSE(t.Shows(" Menu check: "));
-    EXPECT_FALSE(t.app->document.saved);
+    EXPECT_FALSE(t.app->openMenu.Saved());
   });
   t.Keys("<F7>n");
   t.Check([&] {
@@ -92,15 +92,15 @@ TEST(GridMenuCheck, AnUnsavedMenuIsOfferedForSavingFirst) {
   });
   t.Keys("<CR>");
   t.Check([&] {
-    EXPECT_EQ(t.app->document.fileName, "ODD.MNU");
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "ODD.MNU");
     EXPECT_EQ(t.app->grid.currentRow, 2);
-    EXPECT_FALSE(t.app->document.saved);
+    EXPECT_FALSE(t.app->openMenu.Saved());
     EXPECT_FALSE(t.Shows("Save menu"));
   });
   // Y saves, then checks.
   t.Keys("<F7>y");
   t.Check([&] {
-    EXPECT_TRUE(t.app->document.saved);
+    EXPECT_TRUE(t.app->openMenu.Saved());
     EXPECT_TRUE(t.Shows(" Menu check: 2 findings "));
   });
   t.Keys("<ESC><ALT-X>");
@@ -119,13 +119,13 @@ TEST(GridMenuCheck, AnotherMenuIsLoadedAfterTheSaveQuestion) {
   t.Check([&] { EXPECT_TRUE(t.Shows("Save menu TOP.MNU (Y/N)")); });
   t.Keys("<ESC>");
   t.Check([&] {
-    EXPECT_EQ(t.app->document.fileName, "TOP.MNU");
-    EXPECT_FALSE(t.app->document.saved);
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "TOP.MNU");
+    EXPECT_FALSE(t.app->openMenu.Saved());
     EXPECT_EQ(t.app->grid.currentRow, 4);
   });
   t.Keys("<F7>n<CR>n");
   t.Check([&] {
-    EXPECT_EQ(t.app->document.fileName, "ODD.MNU");
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "ODD.MNU");
     EXPECT_EQ(t.app->grid.currentRow, 1);
   });
   t.Keys("<ALT-X>");

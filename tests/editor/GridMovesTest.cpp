@@ -3,6 +3,7 @@
 #include "editor/GridDisplay.h"
 #include "editor/GridMoves.h"
 #include "support/BareApp.h"
+#include "support/MenuEdits.h"
 
 using namespace kestrel;
 using testing_support::BareApp;
@@ -11,28 +12,29 @@ namespace {
 
 // A menu of entries whose data tells their number: "M1" ... "M<count>".
 void FillMenu(BareApp& t, int count) {
-  MenuDocument& doc = t.app->document;
-  doc.entryCount = static_cast<int16_t>(count);
-  for (int k = 1; k <= count; ++k) {
-    doc.Entry(k).type = 1;
-    doc.Entry(k).data = "M" + std::to_string(k);
-    doc.Entry(k).hotKey = 'A';
-  }
+  testing_support::LoadMenuAs(t.app->openMenu, [&](MenuDocument& doc, TextScreen&) {
+    doc.entryCount = static_cast<int16_t>(count);
+    for (int k = 1; k <= count; ++k) {
+      doc.Entry(k).type = 1;
+      doc.Entry(k).data = "M" + std::to_string(k);
+      doc.Entry(k).hotKey = 'A';
+    }
+  });
 }
 
 void ShowAt(BareApp& t, int top, int row) {
   t.app->grid.topRow = static_cast<int16_t>(top);
   t.app->grid.currentRow = static_cast<int16_t>(row);
   t.app->grid.lastDrawnTop = -1;
-  DrawGridFrame(GridOf(*t.app));
-  RedrawVisibleRows(GridOf(*t.app));
+  DrawGridFrame(t.G());
+  RedrawVisibleRows(t.G());
 }
 
 // Every grid line shows the entry that topRow puts there (blank past the
 // last one) and only the current cell is highlighted.
 void ExpectPageMatchesView(BareApp& t, const std::string& label) {
   const GridView& view = t.app->grid;
-  int count = t.app->document.entryCount;
+  int count = t.app->openMenu.Document().entryCount;
   for (int row = 2; row <= 24; ++row) {
     int index = view.topRow + row - 2;
     std::string data = index <= count ? "M" + std::to_string(index) : "";
@@ -75,7 +77,7 @@ TEST(GridMoves, LineAndPageRulesOverAFullMenu) {
     FillMenu(t, 50);
     t.app->grid.currentColumn = 2;
     ShowAt(t, c.top, c.row);
-    EXPECT_TRUE(MoveInGrid(GridOf(*t.app), c.scan)) << c.name;
+    EXPECT_TRUE(MoveInGrid(t.G(), c.scan)) << c.name;
     EXPECT_EQ(t.app->grid.topRow, c.wantTop) << c.name;
     EXPECT_EQ(t.app->grid.currentRow, c.wantRow) << c.name;
     ExpectPageMatchesView(t, c.name);
@@ -87,7 +89,7 @@ TEST(GridMoves, PgDnOnAShortMenuGoesToTheEmptyRow) {
   FillMenu(t, 10);
   t.app->grid.currentColumn = 2;
   ShowAt(t, 1, 3);
-  MoveInGrid(GridOf(*t.app), kit::scan::PgDn);
+  MoveInGrid(t.G(), kit::scan::PgDn);
   EXPECT_EQ(t.app->grid.topRow, 1);
   EXPECT_EQ(t.app->grid.currentRow, 11);
   ExpectPageMatchesView(t, "short menu");
@@ -107,7 +109,7 @@ TEST(GridMoves, ColumnsWrapInBothLayouts) {
     t.app->grid.flagsEditMode = c.flags;
     t.app->grid.currentColumn = static_cast<uint8_t>(c.from);
     ShowAt(t, 1, 2);
-    MoveInGrid(GridOf(*t.app), c.scan);
+    MoveInGrid(t.G(), c.scan);
     EXPECT_EQ(t.app->grid.currentColumn, c.to) << c.flags << " from " << c.from;
   }
 }
@@ -117,6 +119,6 @@ TEST(GridMoves, OtherKeysAreNotMoves) {
   FillMenu(t, 3);
   ShowAt(t, 1, 2);
   for (uint8_t scan : {kit::scan::Ins, kit::scan::F1, kit::scan::AltX})
-    EXPECT_FALSE(MoveInGrid(GridOf(*t.app), scan)) << int(scan);
+    EXPECT_FALSE(MoveInGrid(t.G(), scan)) << int(scan);
   EXPECT_EQ(t.app->grid.currentRow, 2);
 }

@@ -11,7 +11,7 @@
 #include "app/CurrentMenu.h"
 #include "support/BbsApp.h"
 #include "support/MenuBytes.h"
-#include "text/MenuText.h"
+#include "menu/MenuText.h"
 
 using namespace kestrel;
 
@@ -20,8 +20,8 @@ namespace {
 struct UndoRun : testing_support::BbsApp {
   // The menu in memory written to a file of its own, as Save would write it.
   std::vector<uint8_t> Written(const std::string& name) {
-    MenuDocument copy = app->document;
-    EXPECT_EQ(WriteMenu(app->drives, MenuFilePath(*app, name), copy, app->textScreen), 0);
+    MenuDocument copy = app->openMenu.Document();
+    EXPECT_EQ(WriteMenu(app->drives, MenuFilePath(*app, name), copy, app->openMenu.Text()), 0);
     return ReadBytes(menus / name);
   }
 };
@@ -59,22 +59,22 @@ TEST(GridUndo, EveryEditUndoneGivesTheLoadedFileAndRedoneTheEditedOne) {
   }
   std::vector<uint8_t> edited;
   t.Check([&] {
-    EXPECT_EQ(t.app->history.undo.size(), StepCount);
-    EXPECT_EQ(t.app->document.Entry(1).data, "INFO");  // cut from 6, pasted at 1
-    EXPECT_EQ(t.app->document.Entry(5).data, "POST");
-    EXPECT_EQ(t.app->document.header.prompt, "Go on : ");
+    EXPECT_EQ(t.app->openMenu.History().undo.size(), StepCount);
+    EXPECT_EQ(t.app->openMenu.Document().Entry(1).data, "INFO");  // cut from 6, pasted at 1
+    EXPECT_EQ(t.app->openMenu.Document().Entry(5).data, "POST");
+    EXPECT_EQ(t.app->openMenu.Document().header.prompt, "Go on : ");
     edited = t.Written("EDITED.MNU");
     EXPECT_NE(edited, loaded);
   });
   for (size_t k = 0; k < StepCount; ++k) t.Keys("<ALT-U>");
   t.Check([&] {
-    EXPECT_TRUE(t.app->document.saved);
+    EXPECT_TRUE(t.app->openMenu.Saved());
     EXPECT_EQ(t.Written("UNDONE.MNU"), loaded);
-    EXPECT_EQ(t.app->history.redo.size(), StepCount);
+    EXPECT_EQ(t.app->openMenu.History().redo.size(), StepCount);
   });
   for (size_t k = 0; k < StepCount; ++k) t.Keys("<ALT-R>");
   t.Check([&] {
-    EXPECT_FALSE(t.app->document.saved);
+    EXPECT_FALSE(t.app->openMenu.Saved());
     EXPECT_EQ(t.Written("REDONE.MNU"), edited);
   });
   // Nothing unsaved is left without the question.
@@ -108,26 +108,26 @@ TEST(GridUndo, TheGridTurnsToWhatChangedAndAnotherMenuStartsAfresh) {
   t.Keys("z<ALT-K>y<CR><H><ALT-U>");
   t.Check([&] {
     const GridView& view = t.app->grid;
-    EXPECT_EQ(t.app->document.Entry(30).hotKey, 'Z');
+    EXPECT_EQ(t.app->openMenu.Document().Entry(30).hotKey, 'Z');
     EXPECT_EQ(view.currentRow, 30);
     EXPECT_LE(view.topRow, 30);
     EXPECT_GE(view.topRow + 22, 30);
     EXPECT_EQ(t.Text(10, 30 - view.topRow + 2, 4), "D30 ");
-    EXPECT_TRUE(t.app->document.saved);
+    EXPECT_TRUE(t.app->openMenu.Saved());
   });
   t.Keys("<ALT-R><H><F1>");  // the change is back, and the Goto leaves the menu
   t.Check([&] { EXPECT_TRUE(t.Shows("Save menu LONG.MNU (Y/N)")); });
   t.Keys("n<ALT-U>");
   t.Check([&] {
-    EXPECT_EQ(t.app->document.fileName, "TOP.MNU");
-    EXPECT_TRUE(t.app->history.undo.empty());
-    EXPECT_TRUE(t.app->document.saved);
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "TOP.MNU");
+    EXPECT_TRUE(t.app->openMenu.History().undo.empty());
+    EXPECT_TRUE(t.app->openMenu.Saved());
   });
   t.Keys("<F2><ALT-U>");  // back in LONG, read again: nothing to undo there either
   t.Check([&] {
-    EXPECT_EQ(t.app->document.fileName, "LONG.MNU");
-    EXPECT_EQ(t.app->document.Entry(30).hotKey, 'Z');
-    EXPECT_TRUE(t.app->document.saved);
+    EXPECT_EQ(t.app->openMenu.Document().fileName, "LONG.MNU");
+    EXPECT_EQ(t.app->openMenu.Document().Entry(30).hotKey, 'Z');
+    EXPECT_TRUE(t.app->openMenu.Saved());
   });
   t.Keys("<ALT-X>");
   t.Run({"LONG"});

@@ -4,6 +4,7 @@
 #include "editor/InMenuReplace.h"
 #include "menu/FlagsText.h"
 #include "support/BareApp.h"
+#include "support/MenuEdits.h"
 #include "support/KeyScript.h"
 #include "support/ScreenChecks.h"
 
@@ -16,22 +17,23 @@ struct Replace : BareApp {
   ReplaceMemory memory;
 
   explicit Replace(const std::vector<std::string>& data) {
-    MenuDocument& doc = app->document;
-    doc.entryCount = static_cast<int16_t>(data.size());
-    for (size_t k = 0; k < data.size(); ++k) {
-      doc.Entry(static_cast<int>(k) + 1).type = 7;
-      doc.Entry(static_cast<int>(k) + 1).data = data[k];
-    }
-    DrawGridFrame(GridOf(*app));
-    RedrawVisibleRows(GridOf(*app));
+    testing_support::LoadMenuAs(app->openMenu, [&](MenuDocument& doc, TextScreen&) {
+      doc.entryCount = static_cast<int16_t>(data.size());
+      for (size_t k = 0; k < data.size(); ++k) {
+        doc.Entry(static_cast<int>(k) + 1).type = 7;
+        doc.Entry(static_cast<int>(k) + 1).data = data[k];
+      }
+    });
+    DrawGridFrame(G());
+    RedrawVisibleRows(G());
   }
   void Keys(std::string_view keys) { testing_support::ScriptKeys(console, keys); }
   void Check(std::function<void()> check) { console.Then(std::move(check)); }
   bool Shows(const std::string& text) { return testing_support::ScreenHas(kit->screen, text); }
-  std::string Data(int k) { return app->document.Entry(k).data; }
-  void Data() { ReplaceData(GridOf(*app), app->document, memory, app->menuBar); }
-  void Security() { ReplaceSecurity(GridOf(*app), app->document, memory, app->menuBar); }
-  void Flags() { ReplaceFlags(GridOf(*app), app->document, memory, app->menuBar); }
+  std::string Data(int k) { return app->openMenu.Document().Entry(k).data; }
+  void Data() { ReplaceData(G(), memory, app->menuBar); }
+  void Security() { ReplaceSecurity(G(), memory, app->menuBar); }
+  void Flags() { ReplaceFlags(G(), memory, app->menuBar); }
 };
 
 }  // namespace
@@ -68,7 +70,7 @@ TEST(ReplaceData, WithoutCaseTheFirstOccurrenceInEachOfferedEntry) {
   EXPECT_EQ(t.Data(2), "X.txt");
   EXPECT_EQ(t.Data(5), "X menu");
   EXPECT_EQ(t.Data(4), "NOTHING");
-  EXPECT_FALSE(t.app->document.saved);
+  EXPECT_FALSE(t.app->openMenu.Saved());
   // The grid's place comes back.
   EXPECT_EQ(t.app->grid.currentRow, 4);
   EXPECT_EQ(t.app->grid.currentColumn, 3);
@@ -106,7 +108,7 @@ TEST(ReplaceData, EscAnywhereBeforeTheEntriesChangesNothing) {
     t.Data();
     EXPECT_EQ(t.Data(1), "old new") << c.name;
     EXPECT_EQ(t.Data(2), "new") << c.name;
-    EXPECT_TRUE(t.app->document.saved) << c.name;
+    EXPECT_TRUE(t.app->openMenu.Saved()) << c.name;
     EXPECT_EQ(t.memory.search, c.search) << c.name;
     EXPECT_EQ(t.memory.replacement, c.replacement) << c.name;
     EXPECT_FALSE(t.Shows("Search For")) << c.name;
@@ -121,7 +123,7 @@ TEST(ReplaceData, TheTextsAreRememberedAndEnterTakesThem) {
   t.Check([&] { EXPECT_EQ(t.Text(25, 8, 3), "O  "); });
   t.Keys("<CR><CR><CR>nn");  // Enter at the question: without case
   t.Data();
-  EXPECT_TRUE(t.app->document.saved);  // nothing was changed
+  EXPECT_TRUE(t.app->openMenu.Saved());  // nothing was changed
 }
 
 TEST(ReplaceData, EmptySearchFirstOccurrenceOnlyAnd80Characters) {
@@ -174,7 +176,7 @@ TEST(ReplaceData, ThePageFollowsTheOfferedEntry) {
   t.app->grid.topRow = 20;
   t.app->grid.currentRow = 25;
   t.app->grid.lastDrawnTop = -1;
-  RedrawVisibleRows(GridOf(*t.app));
+  RedrawVisibleRows(t.G());
   t.Keys("M3<CR>Z<CR>n");
   t.Check([&] {
     EXPECT_EQ(t.app->grid.currentRow, 3);
@@ -200,7 +202,7 @@ TEST(ReplaceData, ThePageFollowsTheOfferedEntry) {
 
 TEST(ReplaceSecurity, YesAndNoPerEntryAndTheValueRemembered) {
   Replace t({"A", "B", "C"});
-  t.app->document.Entry(2).security = 5;
+  testing_support::EditMenu(t.app->openMenu, [&](MenuDocument& edited, TextScreen&) { edited.Entry(2).security = 5; });
   t.Keys("10<CR>");
   t.Check([&] {
     EXPECT_TRUE(t.Shows("Replace Security (Y/N/ESC) ?"));
@@ -209,9 +211,9 @@ TEST(ReplaceSecurity, YesAndNoPerEntryAndTheValueRemembered) {
   });
   t.Keys("yny");
   t.Security();
-  EXPECT_EQ(t.app->document.Entry(1).security, 10);
-  EXPECT_EQ(t.app->document.Entry(2).security, 5);
-  EXPECT_EQ(t.app->document.Entry(3).security, 10);
+  EXPECT_EQ(t.app->openMenu.Document().Entry(1).security, 10);
+  EXPECT_EQ(t.app->openMenu.Document().Entry(2).security, 5);
+  EXPECT_EQ(t.app->openMenu.Document().Entry(3).security, 10);
   EXPECT_EQ(t.memory.security, 10);
 
   t.Check([&] {
@@ -221,7 +223,7 @@ TEST(ReplaceSecurity, YesAndNoPerEntryAndTheValueRemembered) {
   t.Keys("64001<CR><ESC>");  // refused, then Esc
   t.Security();
   EXPECT_EQ(t.memory.security, 10);
-  EXPECT_EQ(t.app->document.Entry(2).security, 5);
+  EXPECT_EQ(t.app->openMenu.Document().Entry(2).security, 5);
 }
 
 TEST(ReplaceFlags, AllFourBytesAreReplaced) {
@@ -229,7 +231,8 @@ TEST(ReplaceFlags, AllFourBytesAreReplaced) {
     Replace t({"A", "B"});
     t.app->grid.flagsEditMode = flagsLayout;
     t.app->grid.currentColumn = 2;
-    t.app->document.Entry(1).flags.Set(0, 1, true);
+    testing_support::LoadMenuAs(t.app->openMenu,
+                                [](MenuDocument& doc, TextScreen&) { doc.Entry(1).flags.Set(0, 1, true); });
     t.Check([&] {
       EXPECT_TRUE(t.Shows(" Flags "));
       EXPECT_EQ(t.Text(25, 9, 35), "-------- -------- -------- --------");
@@ -242,8 +245,8 @@ TEST(ReplaceFlags, AllFourBytesAreReplaced) {
     });
     t.Keys("yn");
     t.Flags();
-    EXPECT_EQ(FlagsText(t.app->document.Entry(1).flags), "-------- -X------ -------- --------");
-    EXPECT_EQ(FlagsText(t.app->document.Entry(2).flags), "-------- -------- -------- --------");
+    EXPECT_EQ(FlagsText(t.app->openMenu.Document().Entry(1).flags), "-------- -X------ -------- --------");
+    EXPECT_EQ(FlagsText(t.app->openMenu.Document().Entry(2).flags), "-------- -------- -------- --------");
     EXPECT_EQ(t.app->grid.currentColumn, 2);
   }
 }
@@ -254,7 +257,7 @@ TEST(ReplaceFlags, EscKeepsTheRememberedFlags) {
   t.Keys("x<ESC>");
   t.Flags();
   EXPECT_EQ(FlagsText(t.memory.flags), "-------- -------- X------- --------");
-  EXPECT_TRUE(t.app->document.saved);
+  EXPECT_TRUE(t.app->openMenu.Saved());
 }
 
 TEST(ReplaceCommands, AnEmptyMenuAsksForTheValuesAndNothingMore) {
@@ -265,5 +268,5 @@ TEST(ReplaceCommands, AnEmptyMenuAsksForTheValuesAndNothingMore) {
   t.Security();
   EXPECT_EQ(t.memory.search, "A");
   EXPECT_EQ(t.memory.security, 7);
-  EXPECT_TRUE(t.app->document.saved);
+  EXPECT_TRUE(t.app->openMenu.Saved());
 }

@@ -11,6 +11,7 @@
 #include "app/MenuBar.h"
 #include "menu/TypePicker.h"
 #include "support/DemoApp.h"
+#include "support/MenuEdits.h"
 #include "support/KeyScript.h"
 #include "support/MenuBytes.h"
 #include "support/ScreenChecks.h"
@@ -29,7 +30,7 @@ class GlobalCommandTest : public ::testing::Test {
     BuildMenuBar(app);
     BuildTypePicker(app.typePicker);
     InitGlobalOperations(app);
-    app.document.fileName = "TOP.MNU";
+    app.openMenu.SetFileName("TOP.MNU");
     ASSERT_EQ(ReadCurrentMenu(app, "TOP.MNU"), 0);
     for (const char* name : {"TOP.MNU", "FILES.MNU", "INFO.MNU", "MESSAGES.MNU", "SYSOP.MNU"})
       before[name] = Bytes(name);
@@ -43,8 +44,7 @@ class GlobalCommandTest : public ::testing::Test {
   }
   // Changes the menu in memory without saving it.
   void EditInMemory() {
-    app.document.header.prompt = "Not saved : ";
-    app.document.saved = false;
+    testing_support::EditMenu(app.openMenu, [&](MenuDocument& edited, TextScreen&) { edited.header.prompt = "Not saved : "; });
   }
   bool Shows(const std::string& text) { return ScreenHas(demo.kit.screen, text); }
 
@@ -70,8 +70,8 @@ TEST_F(GlobalCommandTest, UnsavedEditsStayWhenTheRunLeavesTheMenuFileAlone) {
 
   EXPECT_FALSE(Unchanged("INFO.MNU"));
   EXPECT_TRUE(Unchanged("TOP.MNU"));
-  EXPECT_EQ(app.document.header.prompt, "Not saved : ");
-  EXPECT_FALSE(app.document.saved);
+  EXPECT_EQ(app.openMenu.Document().header.prompt, "Not saved : ");
+  EXPECT_FALSE(app.openMenu.Saved());
   EXPECT_FALSE(Shows(" Summary "));
   EXPECT_TRUE(Shows(" TOP.MNU "));  // the grid's status line is back
   EXPECT_EQ(app.drives.CurrentDirectory(), app.state.homeDirectory);
@@ -84,10 +84,10 @@ TEST_F(GlobalCommandTest, TheMenuIsReadAgainWhenTheRunChangedItsFile) {
   RunGlobalCommand(app, CommandCode::ReplaceGo);
 
   EXPECT_FALSE(Unchanged("TOP.MNU"));
-  EXPECT_EQ(app.document.header.prompt, "^Main^ menu, your choice : ");
-  EXPECT_TRUE(app.document.saved);
+  EXPECT_EQ(app.openMenu.Document().header.prompt, "^Main^ menu, your choice : ");
+  EXPECT_TRUE(app.openMenu.Saved());
   bool found = false;
-  for (int k = 1; k <= app.document.entryCount; ++k) found = found || app.document.Entry(k).data == "MSGS";
+  for (int k = 1; k <= app.openMenu.Document().entryCount; ++k) found = found || app.openMenu.Document().Entry(k).data == "MSGS";
   EXPECT_TRUE(found);
 }
 
@@ -98,7 +98,7 @@ TEST_F(GlobalCommandTest, YesToTheSaveQuestionSavesBeforeTheRun) {
   RunGlobalCommand(app, CommandCode::ReplaceGo);
   MenuHeader saved = DecodeHeader(std::span<const uint8_t, RecordSize>(Bytes("TOP.MNU").data(), RecordSize));
   EXPECT_EQ(saved.prompt, "Not saved : ");
-  EXPECT_TRUE(app.document.saved);
+  EXPECT_TRUE(app.openMenu.Saved());
 }
 
 TEST_F(GlobalCommandTest, EscAtTheSaveQuestionOrAtTheStartTouchesNothing) {
@@ -108,7 +108,7 @@ TEST_F(GlobalCommandTest, EscAtTheSaveQuestionOrAtTheStartTouchesNothing) {
   RunGlobalCommand(app, CommandCode::ReplaceGo);
   EXPECT_TRUE(console.Done());
 
-  app.document.saved = true;
+  testing_support::LoadMenuAs(app.openMenu, [](MenuDocument&, TextScreen&) {});  // nothing unsaved
   ScriptKeys(console, "<CHECK><ESC>", [&] { EXPECT_TRUE(Shows(" Search & Replace ")); });
   RunGlobalCommand(app, CommandCode::ReplaceGo);  // no summary follows
   EXPECT_TRUE(console.Done());

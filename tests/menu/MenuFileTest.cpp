@@ -9,8 +9,9 @@
 
 #include "app/CurrentMenu.h"
 #include "menu/MenuFile.h"
-#include "text/MenuText.h"
+#include "menu/MenuText.h"
 #include "support/DemoApp.h"
+#include "support/MenuEdits.h"
 #include "support/MenuBytes.h"
 
 namespace kestrel {
@@ -30,11 +31,11 @@ class MenuFileTest : public ::testing::Test {
     demo.bbs.WriteBytes(demo.bbs.menus / name, bytes);
   }
   void Read(const std::string& name) {
-    app.document.fileName = name;
+    app.openMenu.SetFileName(name);
     ASSERT_EQ(ReadCurrentMenu(app, name), 0);
   }
   int Write(const std::string& name) {
-    return kestrel::WriteMenu(app.drives, MenuFilePath(app, name), app.document, app.textScreen);
+    return app.openMenu.Save(app.drives, MenuFilePath(app, name));
   }
   std::vector<uint8_t> Bytes(const std::string& name) {
     return demo.bbs.ReadBytes(demo.bbs.menus / name);
@@ -117,8 +118,8 @@ TEST_F(MenuFileTest, SixtyRecordsLoadFiftyEntriesAndSaveFiftyOneRecords) {
   std::vector<MenuEntry> entries = Entries(59);
   WriteMenu("BIG.MNU", MenuFileBytes(MenuHeader{}, entries));
   Read("BIG.MNU");
-  EXPECT_EQ(app.document.entryCount, 50);
-  EXPECT_EQ(app.document.Entry(50), entries[49]);
+  EXPECT_EQ(app.openMenu.Document().entryCount, 50);
+  EXPECT_EQ(app.openMenu.Document().Entry(50), entries[49]);
   ASSERT_EQ(Write("BIG.MNU"), 0);
   EXPECT_EQ(Bytes("BIG.MNU").size(), 51u * RecordSize);
 }
@@ -130,9 +131,9 @@ TEST_F(MenuFileTest, HeaderOnlyFileIsAMenuWithoutEntries) {
   header.highlightForeground = 9;
   WriteMenu("HEAD.MNU", MenuFileBytes(header, {}));
   Read("HEAD.MNU");
-  EXPECT_EQ(app.document.entryCount, 0);
-  EXPECT_EQ(app.document.header, header);
-  EXPECT_TRUE(app.document.saved);
+  EXPECT_EQ(app.openMenu.Document().entryCount, 0);
+  EXPECT_EQ(app.openMenu.Document().header, header);
+  EXPECT_TRUE(app.openMenu.Saved());
 }
 
 // A file without one whole record would give a count of -1; it reads as a
@@ -144,11 +145,11 @@ TEST_F(MenuFileTest, FileWithoutAWholeRecordReadsAsANewMenu) {
     Read("FULL.MNU");
     WriteMenu("EMPTY.MNU", std::vector<uint8_t>(size, 0x41));
     Read("EMPTY.MNU");
-    EXPECT_EQ(app.document.entryCount, 0);
-    EXPECT_EQ(app.document.header, MenuHeader{});
-    for (int k = 1; k <= MaxEntries; ++k) EXPECT_EQ(app.document.Entry(k).type, EmptySlotType) << k;
-    EXPECT_EQ(LastUsedLine(app.textScreen), 1);
-    EXPECT_EQ(app.textScreen.Line(1).text, "");
+    EXPECT_EQ(app.openMenu.Document().entryCount, 0);
+    EXPECT_EQ(app.openMenu.Document().header, MenuHeader{});
+    for (int k = 1; k <= MaxEntries; ++k) EXPECT_EQ(app.openMenu.Document().Entry(k).type, EmptySlotType) << k;
+    EXPECT_EQ(LastUsedLine(app.openMenu.Text()), 1);
+    EXPECT_EQ(app.openMenu.Text().Line(1).text, "");
   }
 }
 
@@ -157,8 +158,8 @@ TEST_F(MenuFileTest, PartRecordAtTheEndIsNotRead) {
   bytes.resize(bytes.size() - 1);
   WriteMenu("CUT.MNU", bytes);
   Read("CUT.MNU");
-  EXPECT_EQ(app.document.entryCount, 1);
-  EXPECT_EQ(app.document.Entry(2).type, EmptySlotType);
+  EXPECT_EQ(app.openMenu.Document().entryCount, 1);
+  EXPECT_EQ(app.openMenu.Document().Entry(2).type, EmptySlotType);
 }
 
 TEST_F(MenuFileTest, TrailingTextEntriesComeBackAsFreeSlotsWithTheirText) {
@@ -167,9 +168,9 @@ TEST_F(MenuFileTest, TrailingTextEntriesComeBackAsFreeSlotsWithTheirText) {
   MenuEntry free = Command(EmptySlotType, "free slot text");
   WriteMenu("TAIL.MNU", MenuFileBytes(MenuHeader{}, {Command(1, "Go", "TOP", 'G'), text, free}));
   Read("TAIL.MNU");
-  EXPECT_EQ(app.document.entryCount, 1);
-  EXPECT_EQ(app.textScreen.Line(2), (TextLine{"a text line", 13, 0}));
-  EXPECT_EQ(app.textScreen.Line(3).text, "free slot text");
+  EXPECT_EQ(app.openMenu.Document().entryCount, 1);
+  EXPECT_EQ(app.openMenu.Text().Line(2), (TextLine{"a text line", 13, 0}));
+  EXPECT_EQ(app.openMenu.Text().Line(3).text, "free slot text");
 
   ASSERT_EQ(Write("TAIL.MNU"), 0);
   std::vector<uint8_t> written = Bytes("TAIL.MNU");
@@ -186,7 +187,7 @@ TEST_F(MenuFileTest, NoLineEntriesAtTheEndAreWrittenAsNoLineAgain) {
                                     Command(1, "C"), Command(1, ";")};
   WriteMenu("JOIN.MNU", MenuFileBytes(MenuHeader{}, entries));
   Read("JOIN.MNU");
-  EXPECT_EQ(app.document.entryCount, 5);
+  EXPECT_EQ(app.openMenu.Document().entryCount, 5);
   ASSERT_EQ(Write("JOIN.MNU"), 0);
   std::vector<uint8_t> written = Bytes("JOIN.MNU");
   ASSERT_EQ(written.size(), 6u * RecordSize);
@@ -203,8 +204,8 @@ TEST_F(MenuFileTest, EmptyMenuSavesHeaderAndOneFreeEntryAndReadsBackEmpty) {
   EXPECT_EQ(only.type, EmptySlotType);
   EXPECT_EQ(only.display, "");
   Read("NEW.MNU");
-  EXPECT_EQ(app.document.entryCount, 0);
-  EXPECT_EQ(app.document.header.prompt, "Command : ");
+  EXPECT_EQ(app.openMenu.Document().entryCount, 0);
+  EXPECT_EQ(app.openMenu.Document().header.prompt, "Command : ");
 }
 
 TEST_F(MenuFileTest, ShorterMenuLeavesNoTraceOfTheLongerOneButColours) {
@@ -216,12 +217,12 @@ TEST_F(MenuFileTest, ShorterMenuLeavesNoTraceOfTheLongerOneButColours) {
   WriteMenu("FORTY9.MNU", MenuFileBytes(MenuHeader{}, Entries(49)));
   Read("FIFTY.MNU");
   Read("FORTY9.MNU");
-  EXPECT_EQ(app.document.entryCount, 49);
+  EXPECT_EQ(app.openMenu.Document().entryCount, 49);
   MenuEntry expected;
   expected.foreground = 12;
   expected.background = 3;
-  EXPECT_EQ(app.document.Entry(50), expected);
-  EXPECT_EQ(app.textScreen.Line(50).text, "");
+  EXPECT_EQ(app.openMenu.Document().Entry(50), expected);
+  EXPECT_EQ(app.openMenu.Text().Line(50).text, "");
 }
 
 TEST_F(MenuFileTest, WriteGoesToTheMenuDirectory) {
@@ -263,7 +264,7 @@ TEST_F(MenuFileTest, WriteIntoAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
   namespace fs = std::filesystem;
   std::vector<uint8_t> old = Bytes("TOP.MNU");
   Read("TOP.MNU");
-  app.document.Entry(1).data = "CHANGED";
+  testing_support::EditMenu(app.openMenu, [&](MenuDocument& edited, TextScreen&) { edited.Entry(1).data = "CHANGED"; });
   fs::permissions(demo.bbs.menus,
                   fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
@@ -276,10 +277,9 @@ TEST_F(MenuFileTest, WriteIntoAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
 TEST_F(MenuFileTest, AnotherMenuIsReadAndWrittenWhileTheCurrentOneStaysAsItWas) {
   namespace fs = std::filesystem;
   Read("TOP.MNU");
-  app.document.Entry(1).data = "EDITED";
-  app.document.saved = false;
-  const MenuDocument before = app.document;
-  const TextScreen textBefore = app.textScreen;
+  testing_support::EditMenu(app.openMenu, [&](MenuDocument& edited, TextScreen&) { edited.Entry(1).data = "EDITED"; });
+  const MenuDocument before = app.openMenu.Document();
+  const TextScreen textBefore = app.openMenu.Text();
 
   MenuDocument other;
   ASSERT_EQ(ReadMenuFile(app.drives, "C:\\RA\\MENUS\\FILES.MNU", other), 0);
@@ -304,35 +304,42 @@ TEST_F(MenuFileTest, AnotherMenuIsReadAndWrittenWhileTheCurrentOneStaysAsItWas) 
   EXPECT_EQ(ReadMenuFile(app.drives, "C:\\RA\\MENUS\\SHORT.MNU", kept), 0);
   EXPECT_EQ(kept.entryCount, 0);
 
-  EXPECT_EQ(app.document.Entry(1).data, "EDITED");
-  EXPECT_FALSE(app.document.saved);
-  EXPECT_EQ(app.document.entryCount, before.entryCount);
-  for (int k = 1; k <= MaxEntries; ++k) EXPECT_EQ(app.document.Entry(k), before.Entry(k)) << k;
-  for (int k = 1; k <= 50; ++k) EXPECT_EQ(app.textScreen.Line(k), textBefore.Line(k)) << k;
+  EXPECT_EQ(app.openMenu.Document().Entry(1).data, "EDITED");
+  EXPECT_FALSE(app.openMenu.Saved());
+  EXPECT_EQ(app.openMenu.Document().entryCount, before.entryCount);
+  for (int k = 1; k <= MaxEntries; ++k) EXPECT_EQ(app.openMenu.Document().Entry(k), before.Entry(k)) << k;
+  for (int k = 1; k <= 50; ++k) EXPECT_EQ(app.openMenu.Text().Line(k), textBefore.Line(k)) << k;
 }
 
 TEST_F(MenuFileTest, ClearMenuGivesTheNewMenuValues) {
   Read("TOP.MNU");
-  app.document.fileName = "TOP.MNU";
-  app.document.saved = false;
-  app.document.previousFileName = "OLD.MNU";
-  app.textScreen.textFileName = "A.TXT";
-  app.textScreen.colourFileName = "A.CBT";
+  app.openMenu.SetFileName("TOP.MNU");
+  app.openMenu.SetPreviousFileName("OLD.MNU");
+  testing_support::EditMenu(app.openMenu, [](MenuDocument&, TextScreen& editedText) {
+    editedText.textFileName = "A.TXT";
+    editedText.colourFileName = "A.CBT";
+  });
   app.grid.currentRow = 7;
   app.grid.topRow = 4;
   ClearCurrentMenu(app);
-  EXPECT_EQ(app.document.entryCount, 0);
-  EXPECT_EQ(app.document.header, MenuHeader{});
-  EXPECT_EQ(app.document.header.prompt, "Command : ");
-  for (int k = 1; k <= MaxEntries; ++k) EXPECT_EQ(app.document.Entry(k), MenuEntry{}) << k;
-  for (int k = 1; k <= 50; ++k) EXPECT_EQ(app.textScreen.Line(k), TextLine{}) << k;
-  EXPECT_EQ(app.document.previousFileName, "");
-  EXPECT_EQ(app.textScreen.textFileName, "");
-  EXPECT_EQ(app.textScreen.colourFileName, "");
+  EXPECT_EQ(app.openMenu.Document().entryCount, 0);
+  EXPECT_EQ(app.openMenu.Document().header, MenuHeader{});
+  EXPECT_EQ(app.openMenu.Document().header.prompt, "Command : ");
+  for (int k = 1; k <= MaxEntries; ++k) EXPECT_EQ(app.openMenu.Document().Entry(k), MenuEntry{}) << k;
+  for (int k = 1; k <= 50; ++k) EXPECT_EQ(app.openMenu.Text().Line(k), TextLine{}) << k;
+  EXPECT_EQ(app.openMenu.Document().previousFileName, "");
+  EXPECT_EQ(app.openMenu.Text().textFileName, "");
+  EXPECT_EQ(app.openMenu.Text().colourFileName, "");
   EXPECT_EQ(app.grid.currentRow, 1);
   EXPECT_EQ(app.grid.topRow, 1);
-  EXPECT_EQ(app.document.fileName, "TOP.MNU");
-  EXPECT_FALSE(app.document.saved);
+  // The new menu is the unnamed one, with nothing of it to save.
+  EXPECT_EQ(app.openMenu.Document().fileName, "NONAME.MNU");
+  EXPECT_TRUE(app.openMenu.Saved());
+  // The record values alone leave the name to their caller.
+  MenuDocument named;
+  named.fileName = "KEEP.MNU";
+  ClearMenu(named);
+  EXPECT_EQ(named.fileName, "KEEP.MNU");
 }
 
 }  // namespace

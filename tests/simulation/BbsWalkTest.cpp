@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/CurrentMenu.h"
 #include "app/ViewCommands.h"
 #include "kit/Cp437.h"
 #include "menu/MenuFile.h"
-#include "text/MenuText.h"
+#include "menu/MenuText.h"
 #include "simulation/BbsWalk.h"
 #include "support/DemoApp.h"
+#include "support/MenuEdits.h"
 #include "support/KeyScript.h"
 #include "support/MenuBytes.h"
 #include "support/ScreenChecks.h"
@@ -179,14 +181,16 @@ TEST(BbsWalk, TheEditedMenuIsNeverLost) {
     App& app = t.app;
     app.bbs = Bbs;
     app.settings.firstMenu = "TOP";
-    ASSERT_EQ(ReadMenu(t.drives, "C:\\RA\\MENUS\\INFO.MNU", app.document, app.textScreen), 0);
-    app.document.fileName = "INFO.MNU";
-    app.document.Entry(2).data = "CHANGED";
-    app.textScreen.Line(3).text = "a changed line";
-    app.document.saved = false;
+    app.openMenu.SetFileName("INFO.MNU");
+    ASSERT_EQ(ReadCurrentMenu(app, "INFO.MNU"), 0);
+    testing_support::EditMenu(app.openMenu, [](MenuDocument& edited, TextScreen& editedText) {
+      edited.Entry(2).data = "CHANGED";
+      editedText.Line(3).text = "a changed line";
+    });
     app.grid.currentRow = 3;
-    MenuDocument expected = app.document;
-    const TextScreen textScreen = app.textScreen;
+    MenuDocument expected = app.openMenu.Document();
+    bool expectSaved = false;
+    const TextScreen textScreen = app.openMenu.Text();
 
     t.console.Enter();      // the level
     t.console.Type(answer);  // "Save menu INFO.MNU (Y/N)"
@@ -197,17 +201,17 @@ TEST(BbsWalk, TheEditedMenuIsNeverLost) {
 
     if (answer == "Y") {
       TextToMenu(expected, textScreen);  // what saving does to the entries
-      expected.saved = true;
+      expectSaved = true;
       MenuDocument written;
       ASSERT_EQ(ReadMenuFile(t.drives, "C:\\RA\\MENUS\\INFO.MNU", written), 0);
       EXPECT_EQ(written.Entry(2).data, "CHANGED");
     }
-    EXPECT_EQ(app.document.saved, expected.saved) << answer;
-    EXPECT_TRUE(app.document.header == expected.header) << answer;
-    EXPECT_EQ(app.document.entryCount, expected.entryCount) << answer;
-    for (int k = 1; k <= MaxEntries; ++k) EXPECT_TRUE(app.document.Entry(k) == expected.Entry(k)) << answer << " " << k;
-    EXPECT_EQ(app.document.fileName, "INFO.MNU");
-    EXPECT_TRUE(app.textScreen.lines == textScreen.lines) << answer;
+    EXPECT_EQ(app.openMenu.Saved(), expectSaved) << answer;
+    EXPECT_TRUE(app.openMenu.Document().header == expected.header) << answer;
+    EXPECT_EQ(app.openMenu.Document().entryCount, expected.entryCount) << answer;
+    for (int k = 1; k <= MaxEntries; ++k) EXPECT_TRUE(app.openMenu.Document().Entry(k) == expected.Entry(k)) << answer << " " << k;
+    EXPECT_EQ(app.openMenu.Document().fileName, "INFO.MNU");
+    EXPECT_TRUE(app.openMenu.Text().lines == textScreen.lines) << answer;
     EXPECT_EQ(app.grid.currentRow, 3);
   }
 }

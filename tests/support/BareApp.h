@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/App.h"
 #include "dos/Drives.h"
@@ -17,6 +18,7 @@ struct BareApp {
   dos::Drives drives;
   std::unique_ptr<kit::Kit> kit;
   std::unique_ptr<kestrel::App> app;
+  std::optional<kestrel::Grid> grid;
 
   explicit BareApp(bool mouse = false, bool mono = false) {
     console.mouse = mouse;
@@ -26,6 +28,8 @@ struct BareApp {
     app->state.monochrome = mono;
   }
   kit::Screen& Screen() { return kit->screen; }
+  // The grid over the app, for the calls that move its view.
+  kestrel::Grid& G() { return grid.emplace(kestrel::GridOf(*app)); }
   // A row of the screen as UTF-8, for readable comparisons.
   std::string Row(int row) { return kit::Cp437ToUtf8(kit->screen.RowText(row)); }
   std::string Text(int col, int row, int length) { return kit::Cp437ToUtf8(kit->screen.Text(col, row, length)); }

@@ -6,7 +6,9 @@
 #include "kit/Cp437.h"
 #include "kit/Kit.h"
 #include "menu/MenuRecord.h"
+#include "menu/OpenMenu.h"
 #include "support/KeyScript.h"
+#include "support/MenuEdits.h"
 #include "support/ScreenChecks.h"
 #include "support/ScriptedConsole.h"
 #include "text/ColourChooser.h"
@@ -157,12 +159,12 @@ TEST(PromptCommands, TheLineIsTakenAsTypedAndEscStillCountsAsAChange) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     Chooser t;
-    MenuDocument document;
+    OpenMenu menu;
     t.console.Then([&] { EXPECT_TRUE(ScreenHas(t.kit.screen, " Prompt ")); });
     ScriptKeys(t.console, c.keys);
-    EditPromptLine(t.kit, document);
-    EXPECT_EQ(document.header.prompt, c.prompt);
-    EXPECT_FALSE(document.saved);
+    menu.Change([&](MenuDocument& document, TextScreen&) { return EditPromptLine(t.kit, document.header); });
+    EXPECT_EQ(menu.Document().header.prompt, c.prompt);
+    EXPECT_FALSE(menu.Saved());
   }
 }
 
@@ -175,14 +177,17 @@ TEST(PromptCommands, TheColoursComeFromAndGoToTheHeader) {
   for (const Case c : {Case{"<R><D><CR>", {15, 2}, false}, Case{"<R><ESC>", {14, 1}, true}}) {
     SCOPED_TRACE(c.keys);
     Chooser t;
-    MenuDocument document;
-    document.header.promptForeground = 14;
-    document.header.promptBackground = 1;
+    OpenMenu menu;
+    testing_support::LoadMenuAs(menu, [](MenuDocument& document, TextScreen&) {
+      document.header.promptForeground = 14;
+      document.header.promptBackground = 1;
+    });
     t.console.Then([&] { EXPECT_TRUE(ScreenHas(t.kit.screen, " Choose Prompt Color ")); });
     ScriptKeys(t.console, c.keys);
-    EditPromptColours(t.kit, document);
-    EXPECT_EQ((ColourPair{document.header.promptForeground, document.header.promptBackground}), c.pair);
-    EXPECT_EQ(document.saved, c.saved);
+    menu.Change([&](MenuDocument& document, TextScreen&) { return EditPromptColours(t.kit, document.header); });
+    const MenuHeader& header = menu.Document().header;
+    EXPECT_EQ((ColourPair{header.promptForeground, header.promptBackground}), c.pair);
+    EXPECT_EQ(menu.Saved(), c.saved);
   }
 }
 

@@ -11,11 +11,12 @@
 #include "kit/Kit.h"
 #include "menu/MenuRecord.h"
 #include "support/KeyScript.h"
+#include "support/MenuEdits.h"
 #include "support/ScreenChecks.h"
 #include "support/ScriptedConsole.h"
-#include "text/MenuHistory.h"
+#include "menu/OpenMenu.h"
 #include "text/TextEditor.h"
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 
 namespace kestrel {
 namespace {
@@ -30,16 +31,18 @@ struct EditorRig {
     levels.levels[2] = 50;
     levels.levels[3] = 100;
     levels.count = 3;
-    for (uint16_t security : {0, 60, 100}) {
-      MenuEntry& entry = document.Entry(++document.entryCount);
-      entry.type = 1;
-      entry.security = security;
-    }
-    document.header.highlightForeground = 15;
-    document.header.highlightBackground = 1;
-    screen.Line(1) = TextLine{"Press ^F^ for files", 14, 1};
-    screen.Line(2).text = "B";
-    screen.Line(3).text = "\x04";
+    testing_support::LoadMenuAs(menu, [](MenuDocument& document, TextScreen& screen) {
+      for (uint16_t security : {0, 60, 100}) {
+        MenuEntry& entry = document.Entry(++document.entryCount);
+        entry.type = 1;
+        entry.security = security;
+      }
+      document.header.highlightForeground = 15;
+      document.header.highlightBackground = 1;
+      screen.Line(1) = TextLine{"Press ^F^ for files", 14, 1};
+      screen.Line(2).text = "B";
+      screen.Line(3).text = "\x04";
+    });
   }
 
   explicit EditorRig(bool mouse) : EditorRig() {
@@ -52,15 +55,20 @@ struct EditorRig {
   }
   void Keys(std::string_view keys) { testing_support::ScriptKeys(console, keys); }
   void Check(std::function<void()> check) { console.Then(std::move(check)); }
-  void Edit() { EditTextScreen(kit, screen, document, history, levels, level, services); }
+  void Edit() { EditTextScreen(kit, menu, levels, level, services); }
+  // More lines as if the menu had been read with them.
+  void LoadLines(const std::function<void(TextScreen&)>& setUp) {
+    testing_support::LoadMenuAs(menu, [&](MenuDocument&, TextScreen& text) { setUp(text); });
+  }
   std::string Text(int col, int row, int length) { return kit::Cp437ToUtf8(kit.screen.Text(col, row, length)); }
   uint8_t Attr(int col, int row) { return kit.screen.Get(col, row).attr; }
 
   testing_support::ScriptedConsole console;
   kit::Kit kit{console};
-  TextScreen screen;
-  MenuDocument document;
-  MenuHistory history;
+  OpenMenu menu;
+  const TextScreen& screen = menu.Text();
+  const MenuDocument& document = menu.Document();
+  const MenuHistory& history = menu.History();
   SecurityLevelTable levels;
   uint16_t level = 64000;
   TextEditorServices services;
@@ -109,7 +117,9 @@ TEST_F(TextEditorTest, ShowsEachLineWithItsNumberClassLetterAndColours) {
 }
 
 TEST_F(TextEditorTest, RowsFollowTheCursorDownThePage) {
-  for (int k = 1; k <= 40; ++k) screen.Line(k).text = "line " + std::to_string(k);
+  LoadLines([](TextScreen& text) {
+    for (int k = 1; k <= 40; ++k) text.Line(k).text = "line " + std::to_string(k);
+  });
   console.Ext(kit::scan::PgDn);
   Check([&] {
     EXPECT_EQ(Text(1, 2, 11), "17A│line 17");
@@ -139,10 +149,10 @@ TEST(TextEditor, LeavingMarksTheMenuChangedAndFoldsTheTextsBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EditorRig t(true);
-    t.screen.Line(6).text = "six";
+    t.LoadLines([](TextScreen& text) { text.Line(6).text = "six"; });
     c.leave(t.console);
     t.Edit();
-    EXPECT_FALSE(t.document.saved);
+    EXPECT_FALSE(t.menu.Saved());
     EXPECT_EQ(t.screen.Line(1).text, "Press ^F^ for files");  // nothing typed
     EXPECT_EQ(t.document.entryCount, 6);
     EXPECT_EQ(t.document.Entry(6).display, "six");
@@ -194,7 +204,6 @@ TEST_F(TextEditorTest, WhereTheChooserLeftThePointerDoesNotMoveTheCursor) {
 // Alt+U goes back one step at a time, with the cursor where the text
 // changed; Alt+R comes forward again. A word typed on a line is one step.
 TEST_F(TextEditorTest, UndoAndRedoGoThroughTypingLinesAndColoursOneStepEach) {
-  StartHistory(history, document, screen);
   std::array<TextLine, 51> edited;
   auto cursorAt = [&](int col, int row) {
     EXPECT_EQ(kit.screen.CursorColumn(), col);
@@ -223,13 +232,13 @@ TEST_F(TextEditorTest, UndoAndRedoGoThroughTypingLinesAndColoursOneStepEach) {
   Check([&] {
     EXPECT_EQ(Text(1, 2, 23), " 1A│Press ^F^ for files");
     cursorAt(5, 2);
-    EXPECT_TRUE(document.saved);
+    EXPECT_TRUE(menu.Saved());
   });
   Keys("<ALT-U><ALT-R><ALT-R><ALT-R><ALT-R><ALT-R><ALT-R>");  // one more each way does nothing
   Check([&] {
     EXPECT_EQ(screen.lines, edited);
     EXPECT_EQ(Attr(70, 1), 0x1E);
-    EXPECT_FALSE(document.saved);
+    EXPECT_FALSE(menu.Saved());
   });
   Keys("<ESC>");
   Edit();

@@ -9,12 +9,14 @@
 #include "dos/TempTree.h"
 #include "kit/Kit.h"
 #include "menu/MenuRecord.h"
+#include "menu/OpenMenu.h"
 #include "support/KeyScript.h"
+#include "support/MenuEdits.h"
 #include "support/ScreenChecks.h"
 #include "support/ScriptedConsole.h"
 #include "text/ColourFile.h"
 #include "text/TextFileCommands.h"
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 #include "ui/FileSelector.h"
 
 namespace kestrel {
@@ -47,13 +49,24 @@ class TextFileCommands : public ::testing::Test {
   testing_support::ScriptedConsole console;
   kit::Kit kit{console};
   TextScreen screen;
-  MenuDocument document;
 };
 
+// An open menu holding the fixture's lines, as the program holds them.
+OpenMenu MenuWith(const TextScreen& screen) {
+  OpenMenu menu;
+  testing_support::LoadMenuAs(menu, [&](MenuDocument&, TextScreen& text) { text = screen; });
+  return menu;
+}
+
 TEST_F(TextFileCommands, ExportWritesUnderTheTypedNameAndRemembersEachKindApart) {
+  OpenMenu menu = MenuWith(screen);
   Check([&] { EXPECT_TRUE(Shows("Text Save Name")); });
   Keys("menu1.txt<CR>");
-  ExportTextFile(kit, drives, TextPath, screen);
+  menu.Change([&](MenuDocument&, TextScreen& text) {
+    ExportTextFile(kit, drives, TextPath, text);
+    return false;
+  });
+  screen = menu.Text();
   EXPECT_EQ(Read("MENU1.TXT"), "Hello\r\n^x^ \xB2\r\n");
   EXPECT_EQ(screen.textFileName, "MENU1.TXT");
   EXPECT_EQ(drives.CurrentDirectory(), "C:\\TEXT");
@@ -65,7 +78,7 @@ TEST_F(TextFileCommands, ExportWritesUnderTheTypedNameAndRemembersEachKindApart)
   EXPECT_EQ(screen.colourFileName, "MENU1.CBT");
   EXPECT_EQ(screen.textFileName, "MENU1.TXT");
   EXPECT_TRUE(kit.windows.Empty());
-  EXPECT_TRUE(document.saved);  // exporting changes nothing of the menu
+  EXPECT_TRUE(menu.Saved());  // exporting changes nothing of the menu
 }
 
 TEST_F(TextFileCommands, ExportAsksBeforeReplacingAndAsksForANameAgainAfterNo) {
@@ -136,18 +149,19 @@ TEST_F(TextFileCommands, ClearTextAsksFirst) {
   };
   for (const Case c : {Case{"n", false}, Case{"<ESC>", false}, Case{"y", true}, Case{"Y", true}}) {
     SCOPED_TRACE(c.answer);
-    TextScreen cleared = screen;
-    cleared.textFileName = "A.TXT";
-    cleared.colourFileName = "A.CBT";
-    document.saved = true;
+    TextScreen named = screen;
+    named.textFileName = "A.TXT";
+    named.colourFileName = "A.CBT";
+    OpenMenu menu = MenuWith(named);
     Check([&] { EXPECT_TRUE(Shows("Are you sure ? (Y/N)")); });
     Keys(c.answer);
-    ClearText(kit, cleared, document);
+    menu.Change([&](MenuDocument&, TextScreen& text) { return ClearText(kit, text); });
+    const TextScreen& cleared = menu.Text();
     EXPECT_EQ(cleared.Line(2).text.empty(), c.cleared);
     EXPECT_EQ(cleared.Line(2).foreground, c.cleared ? 7 : 14);
     EXPECT_EQ(cleared.textFileName.empty(), c.cleared);
     EXPECT_EQ(cleared.colourFileName.empty(), c.cleared);
-    EXPECT_EQ(document.saved, !c.cleared);
+    EXPECT_EQ(menu.Saved(), !c.cleared);
   }
 }
 
@@ -158,23 +172,33 @@ TEST_F(TextFileCommands, AnImportedFileRemembersItsNameAndMarksTheMenuChanged) {
   screen.textFileName = "T.TXT";
   screen.colourFileName = "C.CBT";
 
-  TextScreen imported;
-  ASSERT_EQ(TakeTextFile(drives, FileSelection{"IN.TXT", "C:\\TEXT\\IN.TXT"}, imported, document), 0);
+  // A file taken counts as a change, as the Text menu's commands count it.
+  OpenMenu menu;
+  auto take = [&](auto read, const FileSelection& file) {
+    dos::DosError error;
+    menu.Change([&](MenuDocument&, TextScreen& text) {
+      error = read(drives, file, text);
+      return error == 0;
+    });
+    return error;
+  };
+  const TextScreen& imported = menu.Text();
+  ASSERT_EQ(take(TakeTextFile, FileSelection{"IN.TXT", "C:\\TEXT\\IN.TXT"}), 0);
   EXPECT_EQ(imported.Line(2).text, "two");
   EXPECT_EQ(imported.textFileName, "IN.TXT");
-  EXPECT_FALSE(document.saved);
+  EXPECT_FALSE(menu.Saved());
 
-  document.saved = true;
-  ASSERT_EQ(TakeColourFile(drives, FileSelection{"IN.CBT", "C:\\TEXT\\IN.CBT"}, imported, document), 0);
+  testing_support::LoadMenuAs(menu, [](MenuDocument&, TextScreen&) {});
+  ASSERT_EQ(take(TakeColourFile, FileSelection{"IN.CBT", "C:\\TEXT\\IN.CBT"}), 0);
   EXPECT_EQ(imported.Line(2), screen.Line(2));
   EXPECT_EQ(imported.colourFileName, "IN.CBT");
   EXPECT_EQ(imported.textFileName, "IN.TXT");
-  EXPECT_FALSE(document.saved);
+  EXPECT_FALSE(menu.Saved());
 
-  document.saved = true;
-  EXPECT_EQ(TakeTextFile(drives, FileSelection{"NO.TXT", "C:\\TEXT\\NO.TXT"}, imported, document), 2);
+  testing_support::LoadMenuAs(menu, [](MenuDocument&, TextScreen&) {});
+  EXPECT_EQ(take(TakeTextFile, FileSelection{"NO.TXT", "C:\\TEXT\\NO.TXT"}), 2);
   EXPECT_EQ(imported.textFileName, "IN.TXT");
-  EXPECT_TRUE(document.saved);
+  EXPECT_TRUE(menu.Saved());
 }
 
 // Through the file selector: the colour file listed and chosen, then the
@@ -186,11 +210,15 @@ TEST_F(TextFileCommands, ImportsGoThroughTheFileSelector) {
   TextScreen imported;
   Check([&] { EXPECT_TRUE(Shows("IN.CBT")); });
   Keys("<CR>");
-  ASSERT_EQ(ImportColourFile(kit, drives, TextPath, imported, document), 0);
+  ImportOutcome outcome = ImportColourFile(kit, drives, TextPath, imported);
+  ASSERT_EQ(outcome.error, 0);
+  EXPECT_TRUE(outcome.taken);
   EXPECT_EQ(imported.Line(2), screen.Line(2));
   EXPECT_EQ(imported.colourFileName, "IN.CBT");
   Keys("in.txt<CR>");
-  ASSERT_EQ(ImportTextFile(kit, drives, TextPath, imported, document), 0);
+  outcome = ImportTextFile(kit, drives, TextPath, imported);
+  ASSERT_EQ(outcome.error, 0);
+  EXPECT_TRUE(outcome.taken);
   EXPECT_EQ(imported.Line(1).text, "one");
   EXPECT_EQ(imported.Line(2), (TextLine{"two", screen.Line(2).foreground, screen.Line(2).background}));
 }

@@ -8,7 +8,7 @@
 #include "dos/TempTree.h"
 #include "text/ColourFile.h"
 #include "text/PlainTextFile.h"
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 
 namespace kestrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/TextScreen.h"
+#include "menu/TextScreen.h"
 
 #include <algorithm>
 
