@@ -34,7 +34,7 @@ void ViewTextFileCommand(App& app) {
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, WhiteOnBlack));
   kit.screen.ClearWindow();
   SetTextColours(kit, 15, 0);
-  if (ViewTextFile(kit, app.drives, app.bbs.textPath, chosen->path) == NoKey) WaitForKeyOrClick(kit);
+  BrowseTextFile(kit, app.drives, app.bbs.textPath, chosen->path);
   kit.DiscardKeys();
   DrainMouseClicks(kit);
   kit.EraseTopWindow();

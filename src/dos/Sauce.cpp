@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t SauceSize = 128;
 // Offsets in the record.
+constexpr size_t TitleAt = 7, TitleSize = 35, AuthorAt = 42, AuthorSize = 20, GroupAt = 62, GroupSize = 20;
+constexpr size_t DateAt = 82, DateSize = 8, FileSizeAt = 90;
 constexpr size_t DataTypeAt = 94, FileTypeAt = 95, CommentsAt = 104, FlagsAt = 105;
 constexpr uint8_t CharacterData = 1, BinaryText = 5;
 constexpr uint8_t LastAnsiFileType = 2;  // ASCII 0, ANSI 1, ANSI animation 2
@@ -24,6 +26,15 @@ std::optional<std::string_view> TrailingSauce(std::string_view fileBytes) {
 }
 
 uint8_t Byte(std::string_view record, size_t at) { return static_cast<uint8_t>(record[at]); }
+
+// A padded text field: editors pad with blanks, some with NULs.
+std::string Field(std::string_view record, size_t at, size_t size) {
+  std::string_view text = record.substr(at, size);
+  size_t end = text.find('\0');
+  if (end != std::string_view::npos) text = text.substr(0, end);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text);
+}
 
 }  // namespace
 
@@ -50,6 +61,19 @@ bool IceColours(std::string_view fileBytes) {
   const bool hasAnsiFlags =
       (dataType == CharacterData && Byte(*record, FileTypeAt) <= LastAnsiFileType) || dataType == BinaryText;
   return hasAnsiFlags && (Byte(*record, FlagsAt) & IceFlag) != 0;
+}
+
+std::optional<SauceRecord> ReadSauce(std::string_view fileBytes) {
+  std::optional<std::string_view> record = TrailingSauce(fileBytes);
+  if (!record) return std::nullopt;
+  SauceRecord sauce;
+  sauce.title = Field(*record, TitleAt, TitleSize);
+  sauce.author = Field(*record, AuthorAt, AuthorSize);
+  sauce.group = Field(*record, GroupAt, GroupSize);
+  sauce.date = Field(*record, DateAt, DateSize);
+  for (size_t k = 0; k < 4; ++k) sauce.fileSize |= static_cast<uint32_t>(Byte(*record, FileSizeAt + k)) << (8 * k);
+  sauce.iceColours = IceColours(fileBytes);
+  return sauce;
 }
 
 }  // namespace dos

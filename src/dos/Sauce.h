@@ -2,6 +2,9 @@
 // file's content ends and how it is to be drawn.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace dos {
@@ -15,5 +18,16 @@ std::string_view DisplayContent(std::string_view fileBytes);
 // bright background): flag bit 0 of a character file (ASCII, ANSI, ANSI
 // animation) or of binary text.
 bool IceColours(std::string_view fileBytes);
+
+// What the record tells about the file, its texts in code page 437 with
+// the blanks and NULs that pad them taken off; date as written (CCYYMMDD).
+struct SauceRecord {
+  std::string title, author, group, date;
+  uint32_t fileSize = 0;  // the size the record gives for the content
+  bool iceColours = false;
+};
+
+// The trailing SAUCE record of a display file, if it has one.
+std::optional<SauceRecord> ReadSauce(std::string_view fileBytes);
 
 }  // namespace dos

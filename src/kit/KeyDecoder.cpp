@@ -388,11 +388,18 @@ KeyDecoder::Step KeyDecoder::DecodeX10Mouse(size_t& used) {
 }
 
 void KeyDecoder::MouseEvent(int code, int x, int y, bool release, bool sgr) {
-  if (code < 0 || (code & (64 | 128))) return;  // wheel and extra buttons
+  if (code < 0 || (code & 128)) return;  // extra buttons
   MouseReport report;
   report.col = std::clamp(x, 1, ScreenColumns);
   report.row = std::clamp(y, 1, ScreenRows);
   int button = code & 3;
+  if (code & 64) {
+    // Buttons 4 and 5 are the wheel's notches; 6 and 7 (sideways) mean nothing here.
+    if (button > 1 || (code & 32)) return;
+    report.kind = button == 0 ? MouseReport::Kind::WheelUp : MouseReport::Kind::WheelDown;
+    Emit(report);
+    return;
+  }
   if (code & 32) {
     report.kind = MouseReport::Kind::Move;
     Emit(report);

@@ -7,6 +7,10 @@ namespace kit {
 void Mouse::Apply(const MouseReport& report) {
   located_ = true;
   SetPosition(report.col, report.row);
+  if (report.kind == MouseReport::Kind::WheelUp || report.kind == MouseReport::Kind::WheelDown) {
+    wheel_ += report.kind == MouseReport::Kind::WheelDown ? 1 : -1;
+    return;
+  }
   int b = static_cast<int>(report.button);
   uint8_t bit = static_cast<uint8_t>(1u << b);
   if (report.kind == MouseReport::Kind::Press) {
@@ -23,6 +27,12 @@ void Mouse::Apply(const MouseReport& report) {
 int Mouse::TakePresses(MouseButton b) {
   int n = presses_[static_cast<int>(b)];
   presses_[static_cast<int>(b)] = 0;
+  return n;
+}
+
+int Mouse::TakeWheel() {
+  int n = wheel_;
+  wheel_ = 0;
   return n;
 }
 

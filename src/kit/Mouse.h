@@ -14,7 +14,9 @@ enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
 // One report from the terminal, already decoded.
 struct MouseReport {
-  enum class Kind { Move, Press, Release };
+  // A wheel turned one notch towards the user's top or bottom; it moves
+  // the pointer and touches no button.
+  enum class Kind { Move, Press, Release, WheelUp, WheelDown };
   Kind kind = Kind::Move;
   MouseButton button = MouseButton::Left;
   int col = 1;  // 1-80 (values beyond the screen are clamped)
@@ -38,6 +40,9 @@ class Mouse {
   // reading resets the counter, as the driver's functions 5 and 6 did.
   int TakePresses(MouseButton b);
   int TakeReleases(MouseButton b);
+  // Notches of the wheel since the last call, towards the bottom less those
+  // towards the top (negative: up); reading resets the count.
+  int TakeWheel();
   int PeekPresses(MouseButton b) const { return presses_[static_cast<int>(b)]; }
   int PeekReleases(MouseButton b) const { return releases_[static_cast<int>(b)]; }
   // Where the pointer was at the last press (release) of a button, as the
@@ -71,6 +76,7 @@ class Mouse {
   uint8_t buttons_ = 0;
   std::array<int, 3> presses_{};
   std::array<int, 3> releases_{};
+  int wheel_ = 0;
   struct Spot {
     int col = 1, row = 1;
   };

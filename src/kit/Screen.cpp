@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/ScrollBack.h"
+
 namespace kit {
 
 Screen::Screen() { cells_.fill(Cell{' ', 0x07}); }
@@ -65,9 +67,18 @@ void Screen::AdvanceCursor() {
     if (cursorRow_ < window_.bottom) {
       ++cursorRow_;
     } else {
-      Scroll(window_, 1, Pen(' '));
+      ScrollForOutput();
     }
   }
+}
+
+void Screen::ScrollForOutput() {
+  if (keeper_.to) {
+    ScreenRow row;
+    std::copy_n(cells_.begin() + (window_.top - 1) * ScreenColumns, ScreenColumns, row.begin());
+    keeper_.to->Keep(row);
+  }
+  Scroll(window_, 1, Pen(' '));
 }
 
 void Screen::WriteChar(uint8_t ch) {
@@ -85,7 +96,7 @@ void Screen::NewLine() {
   if (cursorRow_ < window_.bottom) {
     ++cursorRow_;
   } else {
-    Scroll(window_, 1, Pen(' '));
+    ScrollForOutput();
   }
 }
 
@@ -98,7 +109,7 @@ void Screen::WriteControl(uint8_t ch) {
       if (cursorRow_ < window_.bottom) {
         ++cursorRow_;
       } else {
-        Scroll(window_, 1, Pen(' '));
+        ScrollForOutput();
       }
       break;
     case '\b':

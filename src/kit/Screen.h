@@ -9,6 +9,8 @@
 
 namespace kit {
 
+class ScrollBack;
+
 constexpr int ScreenColumns = 80;
 constexpr int ScreenRows = 25;
 
@@ -51,6 +53,8 @@ enum class CursorShape { Hidden, Normal };
 inline constexpr uint8_t MakeAttr(int foreground, int background) {
   return static_cast<uint8_t>(((background & 0x0F) << 4) | (foreground & 0x0F));
 }
+
+using ScreenRow = std::array<Cell, ScreenColumns>;
 
 class Screen {
  public:
@@ -109,6 +113,12 @@ class Screen {
   void ScrollUp(Rect area, int lines, uint8_t fillAttr);
   void ScrollDown(Rect area, int lines, uint8_t fillAttr);
 
+  // While a ScrollBack keeps them (kit/ScrollBack.h), each row that
+  // sequential output scrolls off the top of the text window goes there
+  // first. A copy of the screen keeps nothing; assigning a screen leaves
+  // the keeping as it was.
+  void KeepScrolledRows(ScrollBack* keeper) { keeper_.to = keeper; }
+
   // For tests and the final print: the 80 bytes of one row.
   std::string RowText(int row) const;
   // Bytes of a row segment.
@@ -119,6 +129,15 @@ class Screen {
   Cell Pen(uint8_t ch) const { return PenCell(ch, attr_, ice_); }
   void AdvanceCursor();
   void Scroll(Rect area, int lines, Cell fill);  // up for lines > 0, down for lines < 0
+  void ScrollForOutput();                        // the window one line up, its top row kept
+
+  // Belongs to this screen object alone.
+  struct Keeper {
+    ScrollBack* to = nullptr;
+    Keeper() = default;
+    Keeper(const Keeper&) {}
+    Keeper& operator=(const Keeper&) { return *this; }
+  };
 
   CellArray cells_;
   Rect window_ = WholeScreen;
@@ -127,6 +146,7 @@ class Screen {
   uint8_t attr_ = 0x07;
   bool ice_ = false;
   CursorShape cursorShape_ = CursorShape::Normal;
+  Keeper keeper_;
 };
 
 }  // namespace kit

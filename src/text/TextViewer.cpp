@@ -1,5 +1,6 @@
 #include "text/TextViewer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "dos/File.h"
 #include "dos/Sauce.h"
 #include "kit/Kit.h"
+#include "kit/ScrollBack.h"
 #include "ui/Utilities.h"
 
 namespace kestrel {
@@ -15,6 +17,8 @@ namespace kestrel {
 namespace {
 
 constexpr size_t CharactersBetweenKeyChecks = 5;
+constexpr int RowsPerNotch = 3;  // of the mouse wheel
+constexpr kit::MouseButton Buttons[] = {kit::MouseButton::Left, kit::MouseButton::Right, kit::MouseButton::Middle};
 
 // What stops the viewer: a character, or a click (Enter wins over Esc).
 uint8_t PollStopKey(kit::Kit& kit) {
@@ -32,27 +36,149 @@ uint8_t PollStopKey(kit::Kit& kit) {
   return key;
 }
 
+// The whole file from the text directory; false when it cannot be read.
+bool ReadDisplayFile(dos::Drives& drives, std::string_view textPath, std::string_view fileName,
+                     std::string& bytes) {
+  const std::string remembered = drives.CurrentDirectory();
+  ChangeDirectory(drives, textPath);
+  std::vector<uint8_t> read;
+  bool ok = dos::ReadWholeFile(drives, fileName, read) == 0;
+  ChangeDirectory(drives, remembered);
+  bytes.assign(read.begin(), read.end());
+  return ok;
+}
+
+// The whole file is read first: a SAUCE record without a Ctrl-Z before it
+// can only be told from the art at the end of the file.
+uint8_t DrawDisplayFile(kit::Kit& kit, std::string_view file) {
+  std::string_view content = dos::DisplayContent(file);
+  dos::ConsoleDevice con(kit.screen, kit.screen.Attr(), dos::IceColours(file));
+  DrainMouseClicks(kit);
+  uint8_t key = NoKey;
+  for (size_t at = 0; at < content.size() && key == NoKey; at += CharactersBetweenKeyChecks) {
+    con.Write(content.substr(at, CharactersBetweenKeyChecks));
+    key = PollStopKey(kit);
+  }
+  return key;
+}
+
+bool Pressed(kit::Mouse& mouse) {
+  return std::any_of(std::begin(Buttons), std::end(Buttons),
+                     [&](kit::MouseButton b) { return mouse.PeekPresses(b) > 0; });
+}
+
+// A click ends where it was made: once the buttons are up it is forgotten,
+// so that it does not reach what lies beneath.
+void FinishClick(kit::Kit& kit) {
+  while (kit.mouse.Buttons() != 0) kit.WaitForInput();
+  DrainMouseClicks(kit);
+  for (kit::MouseButton b : Buttons) kit.mouse.TakeReleases(b);
+}
+
+void WaitForKeyOrClickAway(kit::Kit& kit) {
+  WaitForKeyOrClick(kit);
+  if (kit.KeyPressed()) kit.ReadKeyEvent();
+}
+
+std::string Padded(std::string text, size_t width) {
+  text.resize(std::max(text.size(), width), ' ');
+  return text.substr(0, width);
+}
+
+// CCYYMMDD as CCYY-MM-DD; anything else as written.
+std::string DateText(const std::string& date) {
+  if (date.size() != 8 || !std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return date;
+  return date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2);
+}
+
+constexpr uint8_t SauceColours = 0x1F, SauceTitle = 0x1E;
+
+// Tab in the viewer: what the file's SAUCE record says, until a key or a click.
+void ShowSauce(kit::Kit& kit, std::string_view file) {
+  std::optional<dos::SauceRecord> sauce = dos::ReadSauce(file);
+  std::vector<std::string> lines;
+  if (sauce) {
+    lines = {"Title  : " + sauce->title,
+             "Author : " + sauce->author,
+             "Group  : " + sauce->group,
+             "Date   : " + DateText(sauce->date),
+             "Size   : " + std::to_string(sauce->fileSize) + " bytes",
+             std::string("iCE    : ") + (sauce->iceColours ? "on (bright backgrounds, no blinking)" : "off")};
+  } else {
+    lines = {"This file has no SAUCE record."};
+  }
+  constexpr int Width = 46;  // "Title  : " and the 35 characters of a title, and more
+  const int rows = static_cast<int>(lines.size());
+  const kit::Rect window{17, 8, 17 + Width + 3, 8 + rows + 1};
+  kit.OpenWindow(kit::FramedWindow(window, SauceColours, SauceTitle, SauceColours, " SAUCE "));
+  for (int i = 0; i < rows; ++i)
+    kit.screen.FastWrite(window.left + 2, window.top + 1 + i, Padded(lines[i], Width), SauceColours);
+  WaitForKeyOrClickAway(kit);
+  kit.EraseTopWindow();
+}
+
+// The wait after the drawing: the scroll keys and the wheel move through
+// the drawing, Tab shows the SAUCE record, anything else ends the wait.
+void ScrollThrough(kit::Kit& kit, const kit::TallScreen& tall, std::string_view file) {
+  const int last = std::max(0, tall.Height() - kit::ScreenRows);
+  int top = last;
+  kit::Mouse& mouse = kit.mouse;
+  DrainMouseClicks(kit);
+  mouse.TakeWheel();
+  for (;;) {
+    if (mouse.present) {
+      if (int notches = mouse.TakeWheel()) {
+        top = std::clamp(top + notches * RowsPerNotch, 0, last);
+        kit::ShowTallRows(kit.screen, tall, top);
+        continue;
+      }
+      if (Pressed(mouse)) return FinishClick(kit);
+    }
+    if (!kit.KeyPressed()) {
+      kit.WaitForInput();
+      continue;
+    }
+    kit::Key key = kit.ReadKeyEvent();
+    if (key == kit::Char(kit::ch::Tab)) {
+      ShowSauce(kit, file);
+      continue;
+    }
+    if (!key.Extended()) return;
+    switch (key.scan) {
+      case kit::scan::Up: top = std::max(0, top - 1); break;
+      case kit::scan::Down: top = std::min(last, top + 1); break;
+      case kit::scan::PgUp: top = std::max(0, top - kit::ScreenRows); break;
+      case kit::scan::PgDn: top = std::min(last, top + kit::ScreenRows); break;
+      case kit::scan::Home: top = 0; break;
+      case kit::scan::End: top = last; break;
+      default: return;
+    }
+    kit::ShowTallRows(kit.screen, tall, top);
+  }
+}
+
 }  // namespace
 
 uint8_t ViewTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, std::string_view fileName) {
-  const std::string remembered = drives.CurrentDirectory();
-  ChangeDirectory(drives, textPath);
-  std::vector<uint8_t> bytes;
-  uint8_t key = NoKey;
-  if (dos::ReadWholeFile(drives, fileName, bytes) == 0) {
-    // The whole file is read first: a SAUCE record without a Ctrl-Z before
-    // it can only be told from the art at the end of the file.
-    const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::string_view content = dos::DisplayContent(file);
-    dos::ConsoleDevice con(kit.screen, kit.screen.Attr(), dos::IceColours(file));
-    DrainMouseClicks(kit);
-    for (size_t at = 0; at < content.size() && key == NoKey; at += CharactersBetweenKeyChecks) {
-      con.Write(content.substr(at, CharactersBetweenKeyChecks));
-      key = PollStopKey(kit);
-    }
+  std::string file;
+  if (!ReadDisplayFile(drives, textPath, fileName, file)) return NoKey;
+  return DrawDisplayFile(kit, file);
+}
+
+void BrowseTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, std::string_view fileName) {
+  std::string file;
+  if (!ReadDisplayFile(drives, textPath, fileName, file)) {
+    WaitForKeyOrClickAway(kit);
+    return;
   }
-  ChangeDirectory(drives, remembered);
-  return key;
+  kit::TallScreen tall;
+  {
+    kit::ScrollBack kept(kit.screen);
+    if (DrawDisplayFile(kit, file) != NoKey) return;
+    tall = kept.Tall();
+  }
+  ScrollThrough(kit, tall, file);
 }
 
 }  // namespace kestrel

@@ -1,5 +1,6 @@
 // Showing a display file of the text directory as the DOS console showed
-// it: through the console device into the current text window.
+// it: through the console device into the current text window; and File,
+// View text, which keeps the whole drawing to scroll through afterwards.
 #pragma once
 
 #include <cstdint>
@@ -26,5 +27,17 @@ constexpr uint8_t NoKey = 254;
 // cannot be read shows nothing. The current directory is the same
 // afterwards. NoKey when nothing stopped it.
 uint8_t ViewTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, std::string_view fileName);
+
+// File, View text, in a text window as wide as the screen: the file drawn
+// as ViewTextFile draws it, and a key or click during the drawing ends it
+// at once (and is used up). Otherwise the whole drawing is kept (what
+// scrolled off the top as well), and the wait that follows scrolls through
+// it: Up and Down by a row, PgUp and PgDn by a screen, Home and End to its
+// top and its end, the mouse wheel by three rows a notch. Tab shows the
+// file's SAUCE record (title, author, group, date, size, iCE colours) in a
+// small window until a key or a click. Any other key or a click ends the
+// wait and is used up. A file that cannot be read shows nothing and waits
+// for a key or a click all the same.
+void BrowseTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, std::string_view fileName);
 
 }  // namespace kestrel

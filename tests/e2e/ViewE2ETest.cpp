@@ -7,8 +7,12 @@
 #include <thread>
 
 #include "config/Settings.h"
+#include "dos/Sauce.h"
+#include "kit/Cp437.h"
+#include "kit/TerminalLook.h"
 #include "support/ArgumentRecorder.h"
 #include "support/MenuBytes.h"
+#include "support/TallRendering.h"
 #include "support/TempBbs.h"
 #include "support/Tmux.h"
 
@@ -70,7 +74,81 @@ void ExpectEditorGot(const testing_support::TempBbs& bbs, Tmux& tmux,
   EXPECT_FALSE(fs::exists(bbs.text / "HACKED"));
 }
 
+// Whether the pane shows rows first .. first + 24 of the drawing: every
+// glyph, the background of every cell and the foreground of every one
+// that is not blank, in the terminal's 16 colours. The first difference,
+// or nothing.
+std::string PaneDiffers(const testing_support::PaneCells& pane, const kit::TallScreen& tall, int first) {
+  for (int row = 0; row < kit::ScreenRows; ++row)
+    for (int col = 0; col < kit::ScreenColumns; ++col) {
+      const kit::Cell cell = tall.rows[first + row][col];
+      const testing_support::PaneCell& shown = pane[row][col];
+      std::string glyph;
+      kit::AppendUtf8(glyph, kit::Cp437ToUnicode(cell.ch));
+      const kit::CellLook look = kit::LookOf(cell.attr, kit::Palette::Sixteen, cell.iceColours);
+      const bool blank = glyph == " ";
+      if (shown.glyph != glyph || shown.background != look.background ||
+          (!blank && shown.foreground != look.foreground))
+        return "at " + std::to_string(col + 1) + "," + std::to_string(row + 1) + " of the rows from " +
+               std::to_string(first) + ": \"" + shown.glyph + "\" " + std::to_string(shown.foreground) + " on " +
+               std::to_string(shown.background) + " instead of \"" + glyph + "\" " + std::to_string(look.foreground) +
+               " on " + std::to_string(look.background);
+    }
+  return "";
+}
+
+// Polls the pane until it shows the rows; the last difference otherwise.
+std::string WaitForRows(Tmux& tmux, const kit::TallScreen& tall, int first) {
+  std::string differs;
+  for (int i = 0; i < 100; ++i) {
+    differs = PaneDiffers(tmux.CaptureCells(), tall, first);
+    if (differs.empty()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return differs;
+}
+
 }  // namespace
+
+// File, View text on a real file of 712 rows: it ends drawn as the console
+// device draws it, then scrolls back by rows and pages, to its top and to
+// its end again, each screen the rows the console device drew there; Tab
+// shows its SAUCE record, and a key closes the viewer.
+TEST(ViewE2E, ViewTextScrollsThroughALongFile) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  const fs::path art = fs::path(KESTREL_REALDATA) / "ansi" / "005_-_B7_-_INFORMATION.ans";
+  fs::copy_file(art, bbs.text / "INFO7.ANS");
+  const std::string file = FileText(art);
+  const kit::TallScreen tall =
+      testing_support::ConsoleRendering(dos::DisplayContent(file), 0x0F, dos::IceColours(file));
+  const int last = tall.Height() - kit::ScreenRows;
+  ASSERT_GT(last, 100);
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrelAtBar({}, bbs.home.string())) << tmux.Capture();
+  tmux.SendKeys({"Enter", "v"});
+  ASSERT_TRUE(tmux.WaitForText("INFO7.ANS")) << tmux.Capture();
+  tmux.SendText("info7.ans");
+  tmux.SendKeys({"Enter"});
+  EXPECT_EQ(WaitForRows(tmux, tall, last), "");
+  struct Step {
+    const char* key;
+    int top;
+  } steps[] = {{"Up", last - 1}, {"Up", last - 2}, {"PageUp", last - 27}, {"Down", last - 26},
+               {"PageDown", last - 1}, {"PageDown", last}, {"Home", 0}, {"Up", 0}, {"PageDown", 25},
+               {"Down", 26}, {"End", last}};
+  for (const Step& step : steps) {
+    tmux.SendKeys({step.key});
+    EXPECT_EQ(WaitForRows(tmux, tall, step.top), "") << "after " << step.key;
+  }
+  tmux.SendKeys({"Home", "Tab"});
+  ASSERT_TRUE(tmux.WaitForText(" SAUCE ")) << tmux.Capture();
+  tmux.SendKeys({"Escape"});
+  EXPECT_EQ(WaitForRows(tmux, tall, 0), "") << "the SAUCE window closed";
+  tmux.SendKeys({"x"});
+  ASSERT_TRUE(tmux.WaitForText("View an ANSI/ASCII file")) << tmux.Capture();
+  Quit(tmux);
+}
 
 // Text, Simulate text, ANSI menus: a real ANSI file shown by the menu's
 // automatic display entry, cell by cell as the DOS console drew it.

@@ -28,10 +28,11 @@ std::string Describe(const Events& events) {
     if (const auto* k = std::get_if<kit::Key>(&e)) {
       out += k->Extended() ? "ext" + std::to_string(k->scan) : "ch" + std::to_string(k->ch);
     } else if (const auto* m = std::get_if<MouseReport>(&e)) {
-      const char* kinds[] = {"move", "press", "release"};
+      const char* kinds[] = {"move", "press", "release", "wheel-up", "wheel-down"};
       const char* buttons[] = {"L", "R", "M"};
+      const bool noButton = m->kind == Kind::Move || m->kind == Kind::WheelUp || m->kind == Kind::WheelDown;
       out += std::string(kinds[static_cast<int>(m->kind)]) +
-             (m->kind == Kind::Move ? "" : buttons[static_cast<int>(m->button)]) + "@" +
+             (noButton ? "" : buttons[static_cast<int>(m->button)]) + "@" +
              std::to_string(m->col) + "," + std::to_string(m->row);
     } else {
       out += "resize";
@@ -140,7 +141,9 @@ const std::vector<Case>& Cases() {
       {"sgr", "\x1b[<32;20;7M", {M(Kind::Move, 20, 7)}},
       {"sgr clamp", "\x1b[<35;200;90M", {M(Kind::Move, 80, 25)}},
       {"sgr clamp", "\x1b[<35;0;0M", {M(Kind::Move, 1, 1)}},
-      {"sgr wheel", "\x1b[<64;5;5M\x1b[<65;5;5M", {}},
+      {"sgr wheel", "\x1b[<64;5;5M\x1b[<65;6;7M", {M(Kind::WheelUp, 5, 5), M(Kind::WheelDown, 6, 7)}},
+      {"sgr wheel sideways", "\x1b[<66;5;5M\x1b[<67;5;5M", {}},
+      {"sgr wheel with ctrl", "\x1b[<81;5;5M", {M(Kind::WheelDown, 5, 5)}},
       {"sgr ctrl", "\x1b[<16;2;3M", {M(Kind::Press, 2, 3)}},
       {"sgr burst", "\x1b[<35;1;1M\x1b[<35;2;1M\x1b[<35;3;1M\x1b[<0;3;1M\x1b[<35;4;1M\x1b[<35;5;2M",
        {M(Kind::Move, 3, 1), M(Kind::Press, 3, 1), M(Kind::Move, 5, 2)}},
@@ -149,7 +152,7 @@ const std::vector<Case>& Cases() {
        {M(Kind::Press, 10, 5), M(Kind::Release, 11, 5)}},
       {"x10", X10(2, 1, 1), {M(Kind::Press, 1, 1, MouseButton::Right)}},
       {"x10", X10(35, 200, 2), {M(Kind::Move, 80, 2)}},
-      {"x10 wheel", X10(64, 1, 1), {}},
+      {"x10 wheel", X10(64, 1, 1) + X10(65, 2, 1), {M(Kind::WheelUp, 1, 1), M(Kind::WheelDown, 2, 1)}},
   };
   return cases;
 }
@@ -297,6 +300,13 @@ TEST(KeyDecoder, MouseReportsDriveTheMouseModel) {
   EXPECT_EQ(mouse.TakeReleases(MouseButton::Left), 1);
   EXPECT_EQ(mouse.TakePresses(MouseButton::Right), 1);
   EXPECT_EQ(mouse.TakeReleases(MouseButton::Right), 1);
+  // The wheel counts notches, down less up, and leaves the buttons alone.
+  apply("\x1b[<65;20;9M\x1b[<65;20;9M\x1b[<64;21;9M\x1b[<65;22;9M");
+  EXPECT_EQ(mouse.TakeWheel(), 2);
+  EXPECT_EQ(mouse.TakeWheel(), 0);
+  EXPECT_EQ(mouse.Column(), 22);
+  EXPECT_EQ(mouse.Buttons(), 0);
+  EXPECT_EQ(mouse.TakePresses(MouseButton::Left), 0);
   apply(X10(1, 30, 20) + X10(3, 31, 21));
   EXPECT_EQ(mouse.TakePresses(MouseButton::Middle), 1);
   EXPECT_EQ(mouse.TakeReleases(MouseButton::Middle), 1);

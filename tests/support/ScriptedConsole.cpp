@@ -52,6 +52,12 @@ ScriptedConsole& ScriptedConsole::Click(int col, int row, kit::MouseButton butto
   return MousePress(col, row, button).MouseRelease(col, row, button);
 }
 
+ScriptedConsole& ScriptedConsole::Wheel(int col, int row, bool towardsTop) {
+  using Kind = kit::MouseReport::Kind;
+  script_.emplace_back(kit::InputEvent{kit::MouseReport{towardsTop ? Kind::WheelUp : Kind::WheelDown, kit::MouseButton::Left, col, row}});
+  return *this;
+}
+
 ScriptedConsole& ScriptedConsole::HangUp(int signal) {
   script_.emplace_back(kit::InputEvent{kit::HangUpEvent{signal}});
   return *this;

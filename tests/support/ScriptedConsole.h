@@ -41,6 +41,8 @@ class ScriptedConsole : public kit::Backend {
   ScriptedConsole& MousePress(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
   ScriptedConsole& MouseRelease(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
   ScriptedConsole& Click(int col, int row, kit::MouseButton button = kit::MouseButton::Left);
+  // One notch of the wheel, towards the top or the bottom.
+  ScriptedConsole& Wheel(int col, int row, bool towardsTop);
   // The terminal gone (SIGHUP) or Kestrel told to end (SIGTERM).
   ScriptedConsole& HangUp(int signal);
   // Runs when the program reaches this point of the script and waits for

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
 #include "dos/ConsoleDevice.h"
 #include "dos/Sauce.h"
 #include "kit/Kit.h"
+#include "kit/ScrollBack.h"
 #include "support/SauceRecord.h"
 #include "support/ScriptedConsole.h"
+#include "support/TallRendering.h"
 #include "support/TempBbs.h"
 #include "text/TextViewer.h"
 
@@ -196,4 +199,178 @@ TEST(TextViewer, EndsAtCtrlZAndShowsNothingOfAMissingFile) {
   EXPECT_EQ(ViewTextFile(kit, drives, "C:\\RA\\TEXT", "NOSUCH.ANS"), NoKey);
   EXPECT_TRUE(kit.screen.Cells() == shown.Cells());
   EXPECT_EQ(drives.CurrentDirectory(), before);
+}
+
+namespace {
+
+// The rows first .. first + 24 of a tall screen against the screen; the
+// first cell that differs, or nothing.
+std::string RowsDiffer(const kit::Screen& screen, const kit::TallScreen& tall, int first) {
+  for (int row = 1; row <= kit::ScreenRows; ++row)
+    for (int col = 1; col <= kit::ScreenColumns; ++col) {
+      kit::Cell want = tall.rows[first + row - 1][col - 1], got = screen.Get(col, row);
+      if (!(want == got))
+        return "at " + std::to_string(col) + "," + std::to_string(row) + " of the rows from " + std::to_string(first) +
+               ": '" + std::string(1, static_cast<char>(got.ch)) + "' in " + std::to_string(got.attr) + " instead of '" +
+               std::string(1, static_cast<char>(want.ch)) + "' in " + std::to_string(want.attr);
+    }
+  return "";
+}
+
+// A kit on a cleared screen in the viewer's white on black.
+struct Viewer {
+  testing_support::ScriptedConsole console;
+  kit::Kit kit;
+  explicit Viewer(bool mouse = false) : kit((console.mouse = mouse, console)) {
+    kit.screen.SetAttr(0x0F);
+    kit.screen.ClearWindow();
+  }
+  // At the next wait the screen shows the rows from first on.
+  void ExpectRows(const kit::TallScreen& tall, int first, const std::string& what) {
+    console.Then([this, &tall, first, what] { EXPECT_EQ(RowsDiffer(kit.screen, tall, first), "") << what; });
+  }
+};
+
+}  // namespace
+
+// File, View text on real files longer than the screen: the drawing ends
+// as the plain viewer's does, then each scroll position shows the rows the
+// console device drew there: line by line to the top, by pages to the end
+// and back, Home and End; at either end a further step stays there.
+TEST(TextViewer, BrowsingScrollsThroughTheWholeDrawing) {
+  RealFiles real;
+  // 712 rows with a cursor move up after most line ends; 98 rows that
+  // blink; rows made only by the wrap after column 80.
+  for (const char* name : {"005_-_B7_-_INFORMATION.ans", "mi-bf3.ans", "mi-ab.ans"}) {
+    SCOPED_TRACE(name);
+    const std::string file = ReadFile(RealData / name);
+    const kit::TallScreen tall = testing_support::ConsoleRendering(dos::DisplayContent(file), 0x0F, dos::IceColours(file));
+    const int last = tall.Height() - kit::ScreenRows;
+    ASSERT_GT(last, 0);
+    // Its end is the screen the plain viewer leaves.
+    kit::Screen plain;
+    plain.SetAttr(0x0F);
+    plain.ClearWindow();
+    dos::ConsoleDevice(plain, 0x0F, dos::IceColours(file)).Write(dos::DisplayContent(file));
+    EXPECT_EQ(RowsDiffer(plain, tall, last), "");
+
+    Viewer v;
+    v.ExpectRows(tall, last, "drawn");
+    for (int top = last - 1; top >= -1; --top) {
+      v.console.Ext(kit::scan::Up);
+      v.ExpectRows(tall, std::max(top, 0), "Up");
+    }
+    for (int top = kit::ScreenRows; top < last + kit::ScreenRows * 2; top += kit::ScreenRows) {
+      v.console.Ext(kit::scan::PgDn);
+      v.ExpectRows(tall, std::min(top, last), "PgDn");
+    }
+    for (int top = last - kit::ScreenRows; top > -kit::ScreenRows * 2; top -= kit::ScreenRows) {
+      v.console.Ext(kit::scan::PgUp);
+      v.ExpectRows(tall, std::max(top, 0), "PgUp");
+    }
+    v.console.Ext(kit::scan::Down);
+    v.ExpectRows(tall, 1, "Down");
+    v.console.Ext(kit::scan::End);
+    v.ExpectRows(tall, last, "End");
+    v.console.Ext(kit::scan::Down);
+    v.ExpectRows(tall, last, "Down at the end");
+    v.console.Ext(kit::scan::Home);
+    v.ExpectRows(tall, 0, "Home");
+    v.console.Type("x");
+    BrowseTextFile(v.kit, real.drives, "C:\\RA\\TEXT", name);
+    EXPECT_TRUE(v.console.Done());
+    EXPECT_FALSE(v.kit.KeyPressed());  // the closing key is used up
+  }
+}
+
+// A key typed while the file is drawn ends the viewer at once, without
+// the wait; after the drawing any key but the scroll keys and Tab, or a
+// click, ends it.
+TEST(TextViewer, BrowsingEndsOnAKeyOrAClick) {
+  RealFiles real;
+  struct Case {
+    const char* what;
+    std::function<void(testing_support::ScriptedConsole&)> script;
+  } cases[] = {
+      {"a key while drawing", [](auto& c) { c.Type("q"); }},
+      {"a key afterwards", [](auto& c) { c.Then([] {}).Type("q"); }},
+      {"Esc afterwards", [](auto& c) { c.Then([] {}).Esc(); }},
+      {"F1 afterwards", [](auto& c) { c.Then([] {}).Ext(kit::scan::F1); }},
+      {"Enter afterwards", [](auto& c) { c.Then([] {}).Enter(); }},
+      {"a right click afterwards", [](auto& c) { c.Then([] {}).Click(5, 5, kit::MouseButton::Right); }},
+      {"a left click afterwards", [](auto& c) { c.Then([] {}).Click(5, 5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Viewer v(true);
+    c.script(v.console);
+    BrowseTextFile(v.kit, real.drives, "C:\\RA\\TEXT", "k1-remix.ans");
+    EXPECT_TRUE(v.console.Done());
+    EXPECT_FALSE(v.kit.KeyPressed());
+  }
+}
+
+// The wheel: three rows a notch, never beyond the top or the end.
+TEST(TextViewer, TheWheelScrollsThreeRowsANotch) {
+  RealFiles real;
+  const std::string file = ReadFile(RealData / "k1-remix.ans");
+  const kit::TallScreen tall = testing_support::ConsoleRendering(dos::DisplayContent(file), 0x0F, false);
+  const int last = tall.Height() - kit::ScreenRows;
+  ASSERT_GT(last, 6);
+  Viewer v(true);
+  v.ExpectRows(tall, last, "drawn");  // notches while it draws are not for the wait
+  v.console.Wheel(40, 10, true).Wheel(40, 10, true);
+  v.ExpectRows(tall, last - 6, "two notches up");
+  v.console.Wheel(40, 10, false);
+  v.ExpectRows(tall, last - 3, "one down");
+  v.console.Wheel(40, 10, false).Wheel(40, 10, false);
+  v.ExpectRows(tall, last, "two more down");
+  v.console.Ext(kit::scan::Home).Wheel(40, 10, true);
+  v.ExpectRows(tall, 0, "up at the top");
+  v.console.Esc();
+  BrowseTextFile(v.kit, real.drives, "C:\\RA\\TEXT", "k1-remix.ans");
+  EXPECT_TRUE(v.console.Done());
+}
+
+// Tab shows the SAUCE record over the drawing until a key, which does not
+// end the viewer; a file without one says so.
+TEST(TextViewer, TabShowsTheSauceRecord) {
+  testing_support::TempBbs bbs;
+  dos::Drives drives = bbs.MakeDrives();
+  std::string sauce = testing_support::SauceRecord(1, 1, 0x01);
+  auto put = [&](size_t at, size_t size, const std::string& text) { sauce.replace(at, size, (text + std::string(size, ' ')).substr(0, size)); };
+  put(7, 35, "Kestrel Nights");
+  put(42, 20, "Ann Sysop");
+  sauce.replace(62, 20, std::string("Demo Group\0\0\0\0\0\0\0\0\0\0", 20));
+  put(82, 8, "19960531");
+  sauce.replace(90, 4, std::string("\x2A\x01\x00\x00", 4));  // 298
+  bbs.WriteBytes(bbs.text / "SIGNED.ANS", "\x1b[1;33mHello\x1b[0m\r\n\x1a" + sauce);
+  bbs.WriteBytes(bbs.text / "PLAIN.ASC", "Hello\r\n");
+
+  struct Case {
+    const char* file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"SIGNED.ANS",
+       {"Title  : Kestrel Nights", "Author : Ann Sysop", "Group  : Demo Group", "Date   : 1996-05-31",
+        "Size   : 298 bytes", "iCE    : on (bright backgrounds, no blinking)"}},
+      {"PLAIN.ASC", {"This file has no SAUCE record."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Viewer v;
+    kit::Screen drawn;
+    v.console.Then([&] { drawn = v.kit.screen; }).Key(kit::Char(kit::ch::Tab));
+    v.console.Then([&] {
+      EXPECT_EQ(v.kit.screen.Text(17, 8, 1), "\xC9");  // the frame's corner
+      for (size_t i = 0; i < c.lines.size(); ++i)
+        EXPECT_EQ(v.kit.screen.Text(19, 9 + static_cast<int>(i), static_cast<int>(c.lines[i].size()) + 1), c.lines[i] + " ");
+      EXPECT_NE(v.kit.screen.Text(17, 9 + static_cast<int>(c.lines.size()) + 1, 1), "\xC8") << "one row too many";
+    });
+    v.console.Type("x");  // closes the window only
+    v.console.Then([&] { EXPECT_TRUE(v.kit.screen.Cells() == drawn.Cells()); });
+    v.console.Type("x");
+    BrowseTextFile(v.kit, drives, "C:\\RA\\TEXT", c.file);
+    EXPECT_TRUE(v.console.Done());
+  }
 }
