@@ -4,7 +4,6 @@
 
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
-#include "text/ShellWords.h"
 #include "ui/ChildRunner.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
@@ -34,10 +33,12 @@ int RunExternalProgram(kit::Kit& kit, dos::Drives& drives, std::string_view comm
   HideMouse(kit);
   kit.OpenWindow(kit::FramedWindow(CommandWindow, WindowAttr, WindowAttr, WindowAttr));
   kit.screen.SetWindow(kit::WholeScreen);
-  std::string line = UpperCaseOutsideQuotes(commandLine);
+  // The line runs on the host, where case matters: it is shown and run as
+  // it is.
+  std::string line(commandLine);
   bool accepted = kit::EditString(kit, FieldRow, FieldColumn, "", MaxCommandLine, line,
                                   kit::FieldColours{FieldAttr, FieldAttr, FieldAttr},
-                                  kit::FieldOptions{.forceUpper = true, .cursorAtStart = true, .visibleWidth = FieldWidth});
+                                  kit::FieldOptions{.cursorAtStart = true, .visibleWidth = FieldWidth});
   kit.EraseTopWindow();
   int status = 0;
   if (accepted && !CommandWord(line).empty()) {

@@ -16,33 +16,22 @@ bool IsDosPath(std::string_view name) {
   return name.find_first_of("\\/") != std::string_view::npos || (name.size() >= 2 && name[1] == ':');
 }
 
+bool IsPlain(std::string_view word) {
+  return !word.empty() && word.find_first_not_of(PlainCharacters) == std::string_view::npos;
+}
+
+std::string Word(std::string_view name) { return IsPlain(name) ? std::string(name) : dos::QuotedForShell(name); }
+
 }  // namespace
 
 std::string FileNameWord(const dos::Drives& drives, std::string_view name) {
-  if (!name.empty() && name.find_first_not_of(PlainCharacters) == std::string_view::npos) return std::string(name);
   std::filesystem::path host;
   if (IsDosPath(name)) {
-    if (drives.ToHost(drives.Absolute(name), host) == 0) return dos::QuotedForShell(host.string());
+    if (drives.ToHost(drives.Absolute(name), host) == 0) return Word(host.string());
   } else if (drives.ToHost(drives.CurrentDirectory(), host) == 0) {
-    if (auto real = dos::FindNameNoCase(host, name)) return dos::QuotedForShell(*real);
+    if (auto real = dos::FindNameNoCase(host, name)) return Word(*real);
   }
-  return dos::QuotedForShell(name);
-}
-
-std::string UpperCaseOutsideQuotes(std::string_view line) {
-  std::string out(line);
-  bool quoted = false;
-  for (size_t i = 0; i < out.size(); ++i) {
-    char& c = out[i];
-    if (c == '\'') {
-      quoted = !quoted;
-    } else if (!quoted && c == '\\') {
-      ++i;  // an escaped character, such as the quote of '\''
-    } else if (!quoted && c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return out;
+  return Word(name);
 }
 
 }  // namespace kestrel

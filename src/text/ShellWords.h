@@ -12,15 +12,10 @@ class Drives;
 
 namespace kestrel {
 
-// A file name as one shell word. A name of letters, digits and "_@%+=:,.-"
-// stays as it is (the program runner finds its real spelling). Any other
-// name is quoted whole, extension included, under its real spelling: a
-// DOS path as its host path, a name in the current directory as found
-// there without regard to case, a new name as given.
+// A file name as one shell word, under the host's own spelling: a DOS path
+// as its host path, a name in the current directory as found there without
+// regard to case, a new name as given. A word of letters, digits and
+// "_@%+=:,.-" stays bare; any other is quoted whole, extension included.
 std::string FileNameWord(const dos::Drives& drives, std::string_view name);
-
-// Every ASCII letter in capitals, except inside single quotes, where the
-// shell takes the text as it is.
-std::string UpperCaseOutsideQuotes(std::string_view line);
 
 }  // namespace kestrel

@@ -202,7 +202,7 @@ TEST(FirstTimeSetup, CompletedWritesTheSettingsRecord) {
   ASSERT_EQ(bytes.size(), 217u);
   std::vector<uint8_t> expected(217, 0);
   expected[67] = 5;
-  std::string qedit = "QEDIT";
+  std::string qedit = "qedit";  // as typed
   std::copy(qedit.begin(), qedit.end(), expected.begin() + 68);
   expected[134] = 0;
   expected[201] = 3;

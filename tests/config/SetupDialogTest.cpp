@@ -38,6 +38,18 @@ TEST(SetupDialog, AFirstMenuTypedWithAnExtensionIsStoredWithout) {
   EXPECT_EQ(std::string(bytes.begin() + 201, bytes.begin() + 205), "\x03TOP");
 }
 
+// The editor commands run on the host, where "vim -n" is not "VIM -N".
+TEST(SetupDialog, EditorCommandsKeepTheirCase) {
+  SetupFixture t;
+  t.console.Type("vim -n\r").Then([&] { EXPECT_EQ(t.Text(31, 10, 7), "vim -n "); });
+  t.console.Type("Ansi-Ed --Mode=x\r").Type("\r\r\r\r");
+  RunSetupDialog(t.app, false);
+  EXPECT_EQ(t.app.settings.asciiEditor, "vim -n");
+  EXPECT_EQ(t.app.settings.ansiEditor, "Ansi-Ed --Mode=x");
+  auto bytes = t.bbs.ReadBytes(t.bbs.home / "KESTREL.CTL");
+  EXPECT_EQ(std::string(bytes.begin() + 67, bytes.begin() + 74), "\x06vim -n");
+}
+
 TEST(SetupDialog, ALongEditorCommandStaysWholeAndIsShownCut) {
   SetupFixture t;
   std::string command = "QEDIT /NOBAK " + std::string(47, 'F');  // 60 characters

@@ -67,7 +67,7 @@ TEST_F(DemoBbsTest, ConfigurationReadsBack) {
   ASSERT_EQ(app.drives.ChangeDirectory(app.state.homeDirectory), 0);
   ASSERT_EQ(ReadSettingsFile(app.drives, "KESTREL.CTL", app.settings), 0);
   EXPECT_EQ(app.settings.firstMenu, "TOP");
-  EXPECT_EQ(app.settings.asciiEditor, "VI");
+  EXPECT_EQ(app.settings.asciiEditor, "vi");
   EXPECT_FALSE(app.settings.backupMode);
   EXPECT_TRUE(app.grid.flagsEditMode);
 }

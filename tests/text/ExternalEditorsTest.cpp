@@ -51,12 +51,14 @@ std::string Bracketed(const std::string& text) { return "[" + text + "]"; }
 TEST(ShellWords, FileNamesBecomeOneWordTheShellCannotReadInto) {
   DemoApp t;
   t.bbs.WriteBytes(t.bbs.text / "we;ird.asc", "x");
+  t.bbs.WriteBytes(t.bbs.text / "welcome.asc", "x");
   t.drives.ChangeDirectory(TextDirectory);
   const std::string text = t.bbs.text.string();
   struct Case {
     std::string name, word;
   } cases[] = {
-      {"WELCOME.ASC", "WELCOME.ASC"},  // plain: the runner finds its real spelling
+      {"WELCOME.ASC", "welcome.asc"},  // an existing file under its real name
+      {"NEW.ASC", "NEW.ASC"},          // a new one as given
       {"A-B_C.ANS", "A-B_C.ANS"},
       {"A;$(id).ASC", "'A;$(id).ASC'"},
       {"IT'S.ASC", "'IT'\\''S.ASC'"},
@@ -66,18 +68,6 @@ TEST(ShellWords, FileNamesBecomeOneWordTheShellCannotReadInto) {
       {"..\\TEXT\\we;ird.ASC", "'" + text + "/we;ird.asc'"},
   };
   for (const Case& c : cases) EXPECT_EQ(FileNameWord(t.drives, c.name), c.word) << c.name;
-}
-
-TEST(ShellWords, CapitalsOutsideSingleQuotesOnly) {
-  struct Case {
-    std::string line, upper;
-  } cases[] = {
-      {"qedit welcome.asc", "QEDIT WELCOME.ASC"},
-      {"qedit 'we;ird.asc'", "QEDIT 'we;ird.asc'"},
-      {"qedit 'it'\\''s.asc' -n", "QEDIT 'it'\\''s.asc' -N"},
-      {"$visual x", "$VISUAL X"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(UpperCaseOutsideQuotes(c.line), c.upper) << c.line;
 }
 
 TEST(RelatedText, IsTheDataOfTheFirstHotKeysDisplayEntry) {
@@ -95,7 +85,8 @@ TEST(RunEditor, TheConfirmedLineRunsInTheTextDirectory) {
   DemoApp t;
   ArgumentRecorder recorder(t.bbs.root);
   t.bbs.WriteBytes(t.bbs.text / "welcome.asc", "hello");
-  const ProgramSettings settings = Editors("RECORD-ARGS", "RECORD-ARGS -A");
+  // On the host an option's case matters: the lines keep theirs.
+  const ProgramSettings settings = Editors("RECORD-ARGS -n", "RECORD-ARGS -A");
   const std::string textHost = fs::canonical(t.bbs.text).string();
   struct Case {
     std::string data;  // of the first type-40 entry; "-" for a menu without one
@@ -103,12 +94,13 @@ TEST(RunEditor, TheConfirmedLineRunsInTheTextDirectory) {
     std::string offered;
     std::vector<std::string> received;
   } cases[] = {
-      {"WELCOME", 29, "RECORD-ARGS WELCOME.ASC", {Bracketed("welcome.asc")}},
+      {"WELCOME", 29, "RECORD-ARGS -n welcome.asc", {"[-n]", Bracketed("welcome.asc")}},
       {"WELCOME", 28, "RECORD-ARGS -A WELCOME.ANS", {"[-A]", "[WELCOME.ANS]"}},
       {"-", 28, "RECORD-ARGS -A .ANS", {"[-A]", "[.ANS]"}},
-      {"WELCOME", 39, "RECORD-ARGS", {}},
+      {"WELCOME", 39, "RECORD-ARGS -n", {"[-n]"}},
       // Menu data is outside input: it arrives as one file name, whatever it holds.
-      {"X;$(touch HACKED)`id`", 29, "RECORD-ARGS 'X;$(touch HACKED)`id`.ASC'", {"[X;$(touch HACKED)`id`.ASC]"}},
+      {"X;$(touch HACKED)`id`", 29, "RECORD-ARGS -n 'X;$(touch HACKED)`id`.ASC'",
+       {"[-n]", "[X;$(touch HACKED)`id`.ASC]"}},
   };
   for (const Case& c : cases) {
     recorder.Forget();
@@ -196,7 +188,7 @@ TEST(RunEditor, WithoutASetupEditorTheSysopsOwnOrAMessage) {
 TEST(RunEditor, AProgramThatCannotStartIsReported) {
   DemoApp t;
   t.console.Enter()
-      .Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "NO-SUCH-EDITOR could not be started")); })
+      .Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "no-such-editor could not be started")); })
       .Enter();
   EXPECT_EQ(RunExternalProgram(t.kit, t.drives, "no-such-editor x.asc"), 127);
   EXPECT_TRUE(t.console.Done());
