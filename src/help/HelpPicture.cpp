@@ -1,6 +1,10 @@
 #include "help/HelpPicture.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "kit/Cp437.h"
@@ -49,9 +53,76 @@ bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || 
 
 bool Blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  for (size_t at = 0;;) {
+    at = line.find_first_not_of(' ', at);
+    if (at == std::string_view::npos) return words;
+    size_t end = std::min(line.find(' ', at), line.size());
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+}
+
+bool Number(std::string_view word, int& value) {
+  auto [end, failed] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return failed == std::errc{} && end == word.data() + word.size();
+}
+
+// A "lists" line: the group's name (it may have blanks), five numbers and
+// two legend letters; nothing with the reason in `why`.
+std::optional<KeyListPlace> ParsePlace(std::string_view line, const std::map<char, uint8_t>& legend,
+                                       std::string& why) {
+  std::vector<std::string_view> words = Words(line);
+  if (words.size() < 8) {
+    why = "a lists line is a group, row, lines, key column, text column, last column and two letters";
+    return std::nullopt;
+  }
+  const size_t first = words.size() - 7;
+  KeyListPlace place;
+  int* numbers[] = {&place.row, &place.lines, &place.keyColumn, &place.textColumn, &place.lastColumn};
+  for (size_t k = 0; k < 5; ++k)
+    if (!Number(words[first + k], *numbers[k])) {
+      why = "\"" + std::string(words[first + k]) + "\" is not a number";
+      return std::nullopt;
+    }
+  uint8_t* attrs[] = {&place.keyAttr, &place.textAttr};
+  for (size_t k = 0; k < 2; ++k) {
+    std::string_view letter = words[first + 5 + k];
+    auto found = letter.size() == 1 ? legend.find(letter[0]) : legend.end();
+    if (found == legend.end()) {
+      why = "\"" + std::string(letter) + "\" is not a letter of the legend";
+      return std::nullopt;
+    }
+    *attrs[k] = found->second;
+  }
+  place.group = std::string(line.substr(0, words[first].data() - line.data()));
+  while (!place.group.empty() && place.group.back() == ' ') place.group.pop_back();
+  if (place.row < 1 || place.lines < 1 || place.row + place.lines - 1 > kit::ScreenRows || place.keyColumn < 1 ||
+      place.textColumn <= place.keyColumn + 1 || place.lastColumn < place.textColumn ||
+      place.lastColumn > kit::ScreenColumns) {
+    why = "the place of " + place.group + " is not on the screen";
+    return std::nullopt;
+  }
+  return place;
+}
+
+// The generator writes into a place: what the picture drew there, or
+// another place, would be lost.
+bool PlaceIsFree(const kit::Screen::CellArray& cells, const KeyListPlace& place,
+                 std::array<bool, kit::ScreenColumns * kit::ScreenRows>& taken) {
+  for (int row = place.row; row < place.row + place.lines; ++row)
+    for (int col = place.keyColumn; col <= place.lastColumn; ++col) {
+      const int index = (row - 1) * kit::ScreenColumns + col - 1;
+      if (cells[index].ch != ' ' || taken[index]) return false;
+      taken[index] = true;
+    }
+  return true;
+}
+
 }  // namespace
 
-std::optional<kit::Screen::CellArray> ParseHelpPicture(std::string_view source, std::string& error) {
+std::optional<HelpPicture> ParseHelpPicture(std::string_view source, std::string& error) {
   const std::vector<std::string_view> lines = SplitLines(source);
   size_t n = 0;
   auto fail = [&](size_t line, const std::string& why) {
@@ -106,9 +177,25 @@ std::optional<kit::Screen::CellArray> ParseHelpPicture(std::string_view source, 
       cells[row * kit::ScreenColumns + col].attr = found->second;
     }
   }
+  while (n < lines.size() && Blank(lines[n])) ++n;
+  HelpPicture picture{cells, {}};
+  if (n < lines.size() && lines[n] == "lists") {
+    std::set<std::string> groups;
+    std::array<bool, kit::ScreenColumns * kit::ScreenRows> taken{};
+    for (++n; n < lines.size(); ++n) {
+      if (Blank(lines[n]) || lines[n].front() == '#') continue;
+      std::string why;
+      std::optional<KeyListPlace> place = ParsePlace(lines[n], legend, why);
+      if (!place) return fail(n, why);
+      if (!groups.insert(place->group).second) return fail(n, "group " + place->group + " given twice");
+      if (!PlaceIsFree(cells, *place, taken))
+        return fail(n, "the picture or another list is where " + place->group + " goes");
+      picture.lists.push_back(*place);
+    }
+  }
   for (; n < lines.size(); ++n)
-    if (!Blank(lines[n])) return fail(n, "nothing may follow the colours");
-  return cells;
+    if (!Blank(lines[n])) return fail(n, "nothing but lists may follow the colours");
+  return picture;
 }
 
 }  // namespace kestrel

@@ -9,7 +9,7 @@ namespace kit {
 struct Key {
   uint8_t ch = 0;    // 0: extended key, see scan
   uint8_t scan = 0;  // scan code of an extended key
-  bool Extended() const { return ch == 0; }
+  constexpr bool Extended() const { return ch == 0; }
   bool operator==(const Key&) const = default;
 };
 

@@ -1,15 +1,8 @@
 // The full-screen editor of the menu's text screen: 50 lines of up to 75
 // characters, 24 on the screen, each in its own colours.
 //
-// Keys: the cursor keys, Home, End, PgUp, PgDn, Ctrl+Home and Ctrl+End
-// move; Ins switches insert and overwrite; Del and Backspace delete;
-// Enter goes to the next line; Ctrl+Left/Right change the line's
-// foreground, Ctrl+PgUp/PgDn its background; Alt+C and Alt+H choose the
-// line's and the highlight colours; Alt+I and Alt+D insert and delete a
-// line; Alt+F1 to Alt+F6 choose the character set that F1 to F10 type;
-// Alt+S previews the menu for a security level; Alt+U and Alt+R undo and
-// redo (a word typed on a line is one step); Alt+F10 is the help page;
-// Esc or Ctrl+Q leave. A move of the mouse puts the cursor under the
+// Its keys are the table in text/TextEditorBindings.h; a word typed on a
+// line is one step of undo. A move of the mouse puts the cursor under the
 // pointer; the left button is Enter, the right one leaves.
 #pragma once
 

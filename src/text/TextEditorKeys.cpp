@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/CharacterSets.h"
+#include "text/TextEditorBindings.h"
 
 namespace kestrel {
 
@@ -66,17 +67,51 @@ uint8_t PreviousColour(uint8_t colour, uint8_t highest) {
   return colour == 0 || colour > highest ? highest : colour - 1;
 }
 
-EditorRequest ExtendedKey(TextEditor& editor, TextScreen& screen, uint8_t code) {
-  using namespace kit::scan;
+void Backspace(TextEditor& editor, TextLine& line) {
+  // Lines are not joined at column 1.
+  if (editor.cursorColumn > 1 && editor.cursorColumn <= Length(line) + 1) {
+    line.text.erase(editor.cursorColumn - 2, 1);
+    --editor.cursorColumn;
+  }
+}
+
+void Enter(TextEditor& editor) {
+  ToNextLine(editor);
+  if (editor.cursorLine > editor.lastLine + 1) editor.lastLine = std::min(editor.lastLine + 1, LastLineLimit);
+}
+
+void BelowLastLine(TextEditor& editor) {
+  editor.cursorColumn = 1;
+  editor.cursorLine = editor.lastLine + 1;
+  if (editor.lastLine < editor.topLine || editor.lastLine > editor.topLine + VisibleTextLines - 1)
+    editor.topLine = std::max(1, editor.lastLine - (VisibleTextLines - 2));
+}
+
+void PageUp(TextEditor& editor) {
+  if (editor.cursorLine <= 1) return;
+  editor.topLine = std::max(1, editor.topLine - PageStep);
+  editor.cursorLine = std::max(1, editor.cursorLine - PageStep);
+}
+
+void PageDown(TextEditor& editor) {
+  if (editor.cursorLine >= editor.lastLine) return;
+  editor.topLine = std::min(editor.topLine + PageStep, editor.lastLine - PageStep);
+  editor.cursorLine = std::min(editor.cursorLine + PageStep, editor.lastLine + 1);
+  editor.topLine = std::max(editor.topLine, 1);
+}
+
+// Runs a command of the key table; the key tells a set or a character
+// of the set apart.
+EditorRequest RunCommand(TextEditor& editor, TextScreen& screen, TextCommand command, kit::Key key) {
   TextLine& line = screen.Line(editor.cursorLine);
-  switch (code) {
-    case Up:
+  switch (command) {
+    case TextCommand::CursorUp:
       if (editor.cursorLine > 1) --editor.cursorLine;
       break;
-    case Down:
+    case TextCommand::CursorDown:
       if (editor.cursorLine < editor.lastLine + 1) ++editor.cursorLine;
       break;
-    case Left:
+    case TextCommand::CursorLeft:
       if (editor.cursorColumn > 1) {
         --editor.cursorColumn;
       } else {
@@ -84,103 +119,79 @@ EditorRequest ExtendedKey(TextEditor& editor, TextScreen& screen, uint8_t code) 
         if (editor.cursorLine > 1) --editor.cursorLine;
       }
       break;
-    case Right:
+    case TextCommand::CursorRight:
       if (editor.cursorColumn < TextLineLength) ++editor.cursorColumn;
       else ToNextLine(editor);
       break;
-    case Home:
+    case TextCommand::LineStart:
       editor.cursorColumn = 1;
       break;
-    case End:
+    case TextCommand::LineEnd:
       editor.cursorColumn = std::min(Length(line) + 1, TextLineLength);
       break;
-    case CtrlHome:
+    case TextCommand::FirstLine:
       editor.cursorLine = editor.cursorColumn = editor.topLine = 1;
       break;
-    case CtrlEnd:
-      editor.cursorColumn = 1;
-      editor.cursorLine = editor.lastLine + 1;
-      if (editor.lastLine < editor.topLine || editor.lastLine > editor.topLine + VisibleTextLines - 1)
-        editor.topLine = std::max(1, editor.lastLine - (VisibleTextLines - 2));
+    case TextCommand::BelowLastLine:
+      BelowLastLine(editor);
       break;
-    case PgUp:
-      if (editor.cursorLine > 1) {
-        editor.topLine = std::max(1, editor.topLine - PageStep);
-        editor.cursorLine = std::max(1, editor.cursorLine - PageStep);
-      }
+    case TextCommand::PageUp:
+      PageUp(editor);
       break;
-    case PgDn:
-      if (editor.cursorLine < editor.lastLine) {
-        editor.topLine = std::min(editor.topLine + PageStep, editor.lastLine - PageStep);
-        editor.cursorLine = std::min(editor.cursorLine + PageStep, editor.lastLine + 1);
-        editor.topLine = std::max(editor.topLine, 1);
-      }
+    case TextCommand::PageDown:
+      PageDown(editor);
       break;
-    case Ins:
+    case TextCommand::SwitchInsert:
       editor.insertMode = !editor.insertMode;
       break;
-    case Del:
+    case TextCommand::DeleteAtCursor:
       if (editor.cursorColumn <= Length(line)) line.text.erase(editor.cursorColumn - 1, 1);
       break;
-    case CtrlRight:
-      line.foreground = NextColour(line.foreground, 15);
+    case TextCommand::DeleteLeft:
+      Backspace(editor, line);
       break;
-    case CtrlLeft:
-      line.foreground = PreviousColour(line.foreground, 15);
+    case TextCommand::NextLine:
+      Enter(editor);
       break;
-    case CtrlPgUp:
-      line.background = NextColour(line.background, 7);
-      break;
-    case CtrlPgDn:
-      line.background = PreviousColour(line.background, 7);
-      break;
-    case AltI:
+    case TextCommand::InsertLine:
       InsertLine(editor, screen);
       break;
-    case AltD:
+    case TextCommand::DeleteLine:
       DeleteLine(editor, screen);
       break;
-    case AltC:
-      return EditorRequest::ChooseLineColour;
-    case AltH:
-      return EditorRequest::ChooseHighlight;
-    case AltS:
-      return EditorRequest::Preview;
-    case AltF10:
-      return EditorRequest::Help;
-    case AltU:
+    case TextCommand::PreviousForeground:
+      line.foreground = PreviousColour(line.foreground, 15);
+      break;
+    case TextCommand::NextForeground:
+      line.foreground = NextColour(line.foreground, 15);
+      break;
+    case TextCommand::NextBackground:
+      line.background = NextColour(line.background, 7);
+      break;
+    case TextCommand::PreviousBackground:
+      line.background = PreviousColour(line.background, 7);
+      break;
+    case TextCommand::ChooseCharacterSet:
+      if (key.scan >= kit::scan::AltF1 && key.scan <= kit::scan::AltF6) editor.charSet = key.scan - kit::scan::AltF1 + 1;
+      break;
+    case TextCommand::TypeFromSet:
+      if (key.scan >= kit::scan::F1 && key.scan <= kit::scan::F10)
+        Type(editor, screen, CharacterSets[editor.charSet][key.scan - kit::scan::F1]);
+      break;
+    case TextCommand::Undo:
       return EditorRequest::Undo;
-    case AltR:
+    case TextCommand::Redo:
       return EditorRequest::Redo;
-    default:
-      if (code >= AltF1 && code <= AltF6) editor.charSet = code - AltF1 + 1;
-      else if (code >= F1 && code <= F10) Type(editor, screen, CharacterSets[editor.charSet][code - F1]);
-      break;
-  }
-  return EditorRequest::None;
-}
-
-EditorRequest CharacterKey(TextEditor& editor, TextScreen& screen, uint8_t ch) {
-  TextLine& line = screen.Line(editor.cursorLine);
-  switch (ch) {
-    case kit::ch::Esc:
-    case kit::ch::CtrlQ:
+    case TextCommand::ChooseLineColour:
+      return EditorRequest::ChooseLineColour;
+    case TextCommand::ChooseHighlight:
+      return EditorRequest::ChooseHighlight;
+    case TextCommand::Preview:
+      return EditorRequest::Preview;
+    case TextCommand::Help:
+      return EditorRequest::Help;
+    case TextCommand::Leave:
       return EditorRequest::Leave;
-    case kit::ch::Backspace:
-      // Lines are not joined at column 1.
-      if (editor.cursorColumn > 1 && editor.cursorColumn <= Length(line) + 1) {
-        line.text.erase(editor.cursorColumn - 2, 1);
-        --editor.cursorColumn;
-      }
-      break;
-    case kit::ch::Enter:
-      ToNextLine(editor);
-      if (editor.cursorLine > editor.lastLine + 1) editor.lastLine = std::min(editor.lastLine + 1, LastLineLimit);
-      break;
-    default:
-      // Control characters too: the BBS shows them as their glyphs.
-      Type(editor, screen, ch);
-      break;
   }
   return EditorRequest::None;
 }
@@ -188,8 +199,16 @@ EditorRequest CharacterKey(TextEditor& editor, TextScreen& screen, uint8_t ch) {
 }  // namespace
 
 bool TypesText(kit::Key key) {
-  if (key.Extended()) return key.scan == kit::scan::Del || (key.scan >= kit::scan::F1 && key.scan <= kit::scan::F10);
-  return key.ch != kit::ch::Esc && key.ch != kit::ch::CtrlQ && key.ch != kit::ch::Enter;
+  const kit::KeyBinding<TextCommand>* bound = kit::FindBinding(TextEditorBindings, key);
+  if (!bound) return !key.Extended();
+  switch (bound->command) {
+    case TextCommand::DeleteAtCursor:
+    case TextCommand::DeleteLeft:
+    case TextCommand::TypeFromSet:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void KeepCursorInView(TextEditor& editor) {
@@ -201,8 +220,11 @@ void KeepCursorInView(TextEditor& editor) {
 }
 
 EditorRequest ApplyEditorKey(TextEditor& editor, TextScreen& screen, kit::Key key) {
-  EditorRequest request =
-      key.Extended() ? ExtendedKey(editor, screen, key.scan) : CharacterKey(editor, screen, key.ch);
+  EditorRequest request = EditorRequest::None;
+  if (const kit::KeyBinding<TextCommand>* bound = kit::FindBinding(TextEditorBindings, key))
+    request = RunCommand(editor, screen, bound->command, key);
+  else if (!key.Extended())
+    Type(editor, screen, key.ch);  // control characters too: the BBS shows them as their glyphs
   KeepCursorInView(editor);
   return request;
 }

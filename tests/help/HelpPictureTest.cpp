@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "editor/HelpPages.h"
 #include "help/HelpImage.h"
 #include "help/HelpImageCompressor.h"
 #include "help/HelpImages.h"
@@ -37,11 +38,11 @@ std::string ReadPicture(std::string_view name) {
 
 TEST(HelpPicture, GlyphsAndLettersBecomeCells) {
   std::string error;
-  auto cells = ParseHelpPicture(Source("H\u00e9\u263a\u2550", "xx.x"), error);
-  ASSERT_TRUE(cells) << error;
+  auto picture = ParseHelpPicture(Source("H\u00e9\u263a\u2550", "xx.x"), error);
+  ASSERT_TRUE(picture) << error;
   const kit::Cell want[] = {{'H', 0x1E}, {0x82, 0x1E}, {0x01, 0x07}, {0xCD, 0x1E}, {' ', 0x07}};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ((*cells)[i], want[i]) << "cell " << i;
-  EXPECT_EQ((*cells)[1999], (kit::Cell{' ', 0x07}));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(picture->cells[i], want[i]) << "cell " << i;
+  EXPECT_EQ(picture->cells[1999], (kit::Cell{' ', 0x07}));
 }
 
 TEST(HelpPicture, BadSourcesAreRefused) {
@@ -65,6 +66,12 @@ TEST(HelpPicture, BadSourcesAreRefused) {
       {"a short picture", "legend\n. 07\npicture\n" + Lines(24) + "colours\n" + Lines(25)},
       {"short colours", "legend\n. 07\npicture\n" + Lines(25) + "colours\n" + Lines(24)},
       {"something after the colours", good + "more\n"},
+      {"a list place without its numbers", good + "lists\nMoving 4 x 4 17 39 x .\n"},
+      {"a list colour not in the legend", good + "lists\nMoving 4 2 4 17 39 q .\n"},
+      {"a list place off the screen", good + "lists\nMoving 24 3 4 17 39 x .\n"},
+      {"a list place over the picture", Source("   keys", "") + "lists\nMoving 1 1 4 17 39 x .\n"},
+      {"list places over each other", good + "lists\nA 4 2 4 17 39 x .\nB 5 1 10 20 30 x .\n"},
+      {"a list group given twice", good + "lists\nA 4 1 4 17 39 x .\nA 6 1 4 17 39 x .\n"},
   };
   std::string error;
   EXPECT_TRUE(ParseHelpPicture(good, error)) << error;
@@ -75,14 +82,29 @@ TEST(HelpPicture, BadSourcesAreRefused) {
   }
 }
 
-// The pictures as shipped: each decodes back from its image cell for cell,
-// and the built-in store holds exactly those images.
+TEST(HelpPicture, ListsGiveThePlacesOfTheKeyGroups) {
+  std::string error;
+  auto picture = ParseHelpPicture(Source("", "") + "\nlists\n# group row lines keys text last\n"
+                                                    "Undo and clipboard  20 4  4 17 39  x .\n",
+                                  error);
+  ASSERT_TRUE(picture) << error;
+  ASSERT_EQ(picture->lists.size(), 1u);
+  const KeyListPlace& place = picture->lists[0];
+  EXPECT_EQ(place.group, "Undo and clipboard");
+  EXPECT_EQ((std::vector<int>{place.row, place.lines, place.keyColumn, place.textColumn, place.lastColumn}),
+            (std::vector<int>{20, 4, 4, 17, 39}));
+  EXPECT_EQ(place.keyAttr, 0x1E);
+  EXPECT_EQ(place.textAttr, 0x07);
+}
+
+// The pictures as shipped, with their key lists: each decodes back from its
+// image cell for cell, and the built-in store holds exactly those images.
 TEST(HelpPicture, ShippedPicturesRoundTripThroughTheStore) {
   const HelpImageStore store = LoadHelpImages();
   size_t total = 0;
   for (int number = 1; number <= 4; ++number) {
     std::string error;
-    auto cells = ParseHelpPicture(ReadPicture(HelpPictureFiles[number - 1]), error);
+    auto cells = MakeHelpPage(number, ReadPicture(HelpPictureFiles[number - 1]), error);
     ASSERT_TRUE(cells) << HelpPictureFiles[number - 1] << ": " << error;
     std::vector<uint8_t> image = CompressImage(*cells);
 
@@ -113,10 +135,10 @@ TEST(HelpPicture, ShippedPicturesKeepTheirPromises) {
     return true;
   };
   std::string error;
-  auto title = ParseHelpPicture(ReadPicture(HelpPictureFiles[0]), error);
-  auto closing = ParseHelpPicture(ReadPicture(HelpPictureFiles[1]), error);
-  auto grid = ParseHelpPicture(ReadPicture(HelpPictureFiles[2]), error);
-  auto editor = ParseHelpPicture(ReadPicture(HelpPictureFiles[3]), error);
+  auto title = MakeHelpPage(1, ReadPicture(HelpPictureFiles[0]), error);
+  auto closing = MakeHelpPage(2, ReadPicture(HelpPictureFiles[1]), error);
+  auto grid = MakeHelpPage(3, ReadPicture(HelpPictureFiles[2]), error);
+  auto editor = MakeHelpPage(4, ReadPicture(HelpPictureFiles[3]), error);
   ASSERT_TRUE(title && closing && grid && editor) << error;
 
   const std::string version = "Version " KESTREL_VERSION;

@@ -3,7 +3,12 @@
 
 #include <string>
 
+#include "help/HelpScreens.h"
+#include "kit/Cp437.h"
+#include "kit/KeyNames.h"
+#include "support/HelpPageChecks.h"
 #include "text/CharacterSets.h"
+#include "text/TextEditorBindings.h"
 #include "text/TextEditorKeys.h"
 
 namespace kestrel {
@@ -269,6 +274,51 @@ TEST(TextEditorKeys, NoLineIsLostByLinesMovedAfterTheLastLineWentDown) {
   editor.cursorColumn = 1;
   ApplyEditorKey(editor, screen, Ext(scan::AltI));
   EXPECT_EQ(screen.Line(10).text, "z");
+}
+
+}  // namespace
+}  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// The editor and its lines, to tell whether a key did anything.
+struct Snapshot {
+  TextEditor editor;
+  TextScreen screen;
+  bool operator==(const Snapshot& other) const {
+    const TextEditor &a = editor, &b = other.editor;
+    return a.cursorLine == b.cursorLine && a.cursorColumn == b.cursorColumn && a.topLine == b.topLine &&
+           a.lastLine == b.lastLine && a.insertMode == b.insertMode && a.charSet == b.charSet &&
+           a.highlight == b.highlight && screen.lines == other.screen.lines;
+  }
+};
+
+// Every row of the table reaches its own command (no earlier row takes its
+// key) and does something: from one of two places it changes the editor
+// or its lines, or asks the loop for a window or to leave.
+TEST(TextEditorKeys, EveryRowOfTheKeyTableDispatches) {
+  Snapshot inside;
+  inside.editor = EditorAt({10, 10, 5, 20});
+  inside.editor.charSet = 3;
+  for (int k = 1; k <= 20; ++k) inside.screen.Line(k) = TextLine{"0123456789abcdef", 5, 2};
+  Snapshot atStart;
+  atStart.screen.Line(1).text = "x";
+
+  for (const kit::KeyBinding<TextCommand>& row : TextEditorBindings) {
+    SCOPED_TRACE(kit::Cp437ToUtf8(kit::KeyLabel(row.key)));
+    EXPECT_EQ(kit::FindBinding(TextEditorBindings, row.key), &row);
+    bool acted = false;
+    for (const Snapshot& from : {inside, atStart}) {
+      Snapshot after = from;
+      acted |= ApplyEditorKey(after.editor, after.screen, row.key) != EditorRequest::None || !(after == from);
+    }
+    EXPECT_TRUE(acted);
+  }
+}
+
+TEST(TextEditorKeys, TheHelpPageListsExactlyTheBoundKeys) {
+  testing_support::ExpectHelpPageListsExactly(TextHelpScreen, TextEditorBindings);
 }
 
 }  // namespace

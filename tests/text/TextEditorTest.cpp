@@ -8,6 +8,7 @@
 
 #include "config/BbsConfig.h"
 #include "kit/Cp437.h"
+#include "kit/KeyDump.h"
 #include "kit/Kit.h"
 #include "menu/MenuRecord.h"
 #include "support/KeyScript.h"
@@ -15,6 +16,7 @@
 #include "support/ScreenChecks.h"
 #include "support/ScriptedConsole.h"
 #include "menu/OpenMenu.h"
+#include "text/TextEditorBindings.h"
 #include "text/TextEditor.h"
 #include "menu/TextScreen.h"
 
@@ -279,6 +281,36 @@ TEST_F(TextEditorTest, HelpShowsOverTheEditorAndGivesItBack) {
   Keys("<ESC>");
   Edit();
   EXPECT_EQ(helps, 1);
+}
+
+// The whole key table through the running editor, each leaving row in a
+// run of its own: no other key ends the editor or leaves a window open or
+// waiting for keys, and the leaving key ends it.
+TEST(TextEditorWalk, EveryBoundKeyRunsAndOnlyTheLeavingOnesEndTheEditor) {
+  for (const kit::KeyBinding<TextCommand>& leave : TextEditorBindings) {
+    if (leave.command != TextCommand::Leave) continue;
+    EditorRig t;
+    SCOPED_TRACE(kit::DescribeKey(leave.key));
+    int helps = 0;
+    t.services.showHelp = [&] { ++helps; };
+    const size_t depth = t.kit.windows.Depth() + 1;  // the editor's own window
+    for (const kit::KeyBinding<TextCommand>& row : TextEditorBindings) {
+      if (row.command == TextCommand::Leave) continue;
+      t.console.Key(row.key);
+      // The colour choosers and the level field are left with Esc.
+      if (row.command == TextCommand::ChooseLineColour || row.command == TextCommand::ChooseHighlight ||
+          row.command == TextCommand::Preview)
+        t.Keys("<ESC>");
+      t.Check([&, row] {
+        EXPECT_EQ(t.kit.windows.Depth(), depth) << kit::DescribeKey(row.key);
+        EXPECT_TRUE(ScreenHas(t.kit.screen, "Alt-F10 Help")) << kit::DescribeKey(row.key);
+      });
+    }
+    t.console.Key(leave.key);
+    t.Edit();
+    EXPECT_EQ(helps, 1);
+    EXPECT_TRUE(t.console.Done());
+  }
 }
 
 }  // namespace

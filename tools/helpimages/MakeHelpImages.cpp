@@ -1,6 +1,7 @@
 // make_help_images PICTURES_DIR OUTPUT.cpp
-// Reads the four picture sources, compresses each into the help image
-// format, scrambles the block and writes it as C++ data for the program.
+// Reads the four picture sources, fills the help pages' key lists from the
+// editors' key tables, compresses each into the help image format,
+// scrambles the block and writes it as C++ data for the program.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/HelpPages.h"
 #include "help/HelpImageCompressor.h"
 #include "help/HelpImageData.h"
 #include "help/HelpImageScrambler.h"
@@ -57,14 +59,15 @@ int main(int argc, char** argv) {
 
   std::vector<uint8_t> block;
   std::vector<kestrel::HelpImageSpan> spans;
-  for (std::string_view name : kestrel::HelpPictureFiles) {
+  for (int number = 1; number <= kestrel::HelpImageCount; ++number) {
+    const std::string_view name = kestrel::HelpPictureFiles[number - 1];
     const std::filesystem::path path = dir / name;
     std::string text, error;
     if (!ReadFile(path, text)) {
       std::cerr << path.string() << ": cannot be read\n";
       return 1;
     }
-    auto cells = kestrel::ParseHelpPicture(text, error);
+    auto cells = kestrel::MakeHelpPage(number, text, error);
     if (!cells) {
       std::cerr << path.string() << ": " << error << "\n";
       return 1;
