@@ -12,7 +12,8 @@ void RunShell(App& app) {
   kit::Kit& kit = app.kit;
   HideMouse(app.kit);
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
-  kit.screen.Write("Type EXIT to return to Kestrel");
+  // Host shells know "exit", not "EXIT".
+  kit.screen.Write("Type exit to return to Kestrel");
   kit.screen.NewLine();
   SetCursorLines(app.kit, 6, 7);
   int status = RunChild(app.kit, app.drives, "");

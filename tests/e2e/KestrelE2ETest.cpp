@@ -95,7 +95,7 @@ TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
   // The shell and back to the same screen.
   std::string before = tmux.Capture();
   tmux.SendKeys({"M-j"});
-  ASSERT_TRUE(tmux.WaitForText("Type EXIT to return to Kestrel")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Type exit to return to Kestrel")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText("shell>")) << tmux.Capture();
   tmux.SendText("exit");
   tmux.SendKeys({"Enter"});
