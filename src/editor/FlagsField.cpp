@@ -55,7 +55,8 @@ class FlagRun {
   std::optional<bool> HandleKey(kit::Key key) {
     if (key.Extended()) {
       if (key.scan == kit::scan::Right) p_ = NextFlagPosition(p_);
-      if (key.scan == kit::scan::Left) p_ = PreviousFlagPosition(p_);
+      else if (key.scan == kit::scan::Left) p_ = PreviousFlagPosition(p_);
+      else kit_.Bell();
       return std::nullopt;
     }
     switch (key.ch) {
@@ -66,7 +67,7 @@ class FlagRun {
       case kit::ch::Tab: p_ = NextFlagGroup(p_); break;
       case kit::ch::Enter: return true;
       case kit::ch::Esc: return false;
-      default: break;
+      default: kit_.Bell(); break;
     }
     return std::nullopt;
   }

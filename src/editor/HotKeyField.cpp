@@ -30,11 +30,17 @@ bool EditHotKey(kit::Kit& kit, FieldLine line, MenuEntry& entry) {
   bool accepted = false;
   for (;;) {
     kit::Key typed = ReadKeyOrClick(kit);
-    if (typed.Extended()) continue;
+    if (typed.Extended()) {
+      kit.Bell();
+      continue;
+    }
     if (typed.ch == kit::ch::Esc) break;
     if (typed.ch == kit::ch::Enter) {
       // A blank is no key: a new entry needs one typed.
-      if (key == ' ') continue;
+      if (key == ' ') {
+        kit.Bell();
+        continue;
+      }
       accepted = true;
       break;
     }

@@ -32,6 +32,7 @@ bool EditSecurity(kit::Kit& kit, FieldLine line, MenuEntry& entry) {
       kit.screen.SetCursorShape(kit::CursorShape::Hidden);
       return true;
     }
+    kit.Bell();  // the field stays open on the refused value
   }
 }
 

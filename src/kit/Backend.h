@@ -37,6 +37,8 @@ class Backend {
   virtual void Resume() = 0;
   // Forgets what the terminal shows, so the next Present repaints it all.
   virtual void RedrawAll() {}
+  // Rings the terminal's bell: a key or a value was refused.
+  virtual void Bell() {}
 };
 
 }  // namespace kit

@@ -116,6 +116,8 @@ class FieldRun {
     } else if (Length() < f_.maxLength) {
       text_.insert(text_.begin() + cursor_, static_cast<char>(ch));
       ++cursor_;
+    } else {
+      return false;  // the field is full
     }
     return true;
   }
@@ -129,7 +131,10 @@ class FieldRun {
       result = first == std::string::npos ? std::string()
                                           : result.substr(first, result.find_last_not_of(' ') - first + 1);
     }
-    if (!f_.accepts(result)) return std::nullopt;
+    if (!f_.accepts(result)) {
+      kit_.Bell();
+      return std::nullopt;
+    }
     text_ = result;
     return true;
   }
@@ -153,7 +158,10 @@ class FieldRun {
           return std::nullopt;
         default:
           // A key that does nothing leaves the first key still to come.
-          if (key.ch < ' ' || !Type(key.ch, firstKey)) first_ = firstKey;
+          if (key.ch < ' ' || !Type(key.ch, firstKey)) {
+            first_ = firstKey;
+            kit_.Bell();
+          }
           return std::nullopt;
       }
     }
@@ -174,7 +182,7 @@ class FieldRun {
         while (cursor_ < Length() && IsWordChar(cursor_)) ++cursor_;
         while (cursor_ < Length() && !IsWordChar(cursor_)) ++cursor_;
         break;
-      default: break;
+      default: kit_.Bell(); break;
     }
     return std::nullopt;
   }

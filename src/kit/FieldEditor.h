@@ -4,7 +4,9 @@
 // Keys: Left, Right, Home, End, Ctrl+Left and Ctrl+Right (word by word),
 // Backspace, Del, Ins (insert, the default, or overwrite), Ctrl+Y clears
 // the field, Ctrl+L repaints the screen, Enter accepts, Esc cancels. Other
-// control keys and extended keys are ignored. With options.mouse and a
+// control keys and extended keys, a character the field does not take or
+// has no room for, and Enter on a value it refuses ring the terminal's
+// bell and change nothing. With options.mouse and a
 // mouse present: the right button cancels as Esc; the left button inside
 // the field puts the cursor there, outside it accepts as Enter. Clicks
 // made before the field opened are dropped. The normal cursor shows at the

@@ -54,6 +54,8 @@ class Kit {
   // Clears the terminal and sends every cell again, for a garbled screen.
   // RepaintKey (F12) does this wherever a key is read and is not delivered.
   void Repaint();
+  // The terminal's bell, as the DOS kit's editors beeped at a refused key.
+  void Bell() { backend.Bell(); }
 
  private:
   void Pump(int timeoutMs);

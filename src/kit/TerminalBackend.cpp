@@ -482,6 +482,12 @@ void TerminalBackend::ReclaimAfterStop() {
   Send(modes);
 }
 
+void TerminalBackend::Bell() {
+  if (suspended_ || closed_) return;
+  std::string sound = Capability("bel");  // "bell" is a terminfo macro
+  Send(sound.empty() ? std::string("\a") : sound);
+}
+
 void TerminalBackend::Send(const std::string& bytes) {
   if (bytes.empty()) return;
   std::fflush(output_);  // whatever ncurses still holds goes first

@@ -80,6 +80,7 @@ class TerminalBackend : public Backend {
   // Forgets what the terminal shows: the next Present clears it and sends
   // every cell (after a resize, or when the terminal's content is in doubt).
   void RedrawAll() override;
+  void Bell() override;
 
   bool Utf8() const { return utf8_; }
   Palette GetPalette() const { return palette_; }

@@ -116,3 +116,28 @@ TEST(GridEditorE2E, BuildAMenuSaveItFollowAGotoAndComeBack) {
 }
 
 }  // namespace
+
+// A refused value rings the terminal's bell; the screen says nothing new.
+TEST(GridEditorE2E, ARefusedSecurityRingsTheBell) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
+  ASSERT_TRUE(tmux.WaitForText(" TOP.MNU ")) << tmux.Capture();
+  tmux.SendKeys({"M-s"});
+  Pause();  // the field drops keys typed ahead of it
+  EXPECT_EQ(tmux.Format("#{window_bell_flag}"), "0");
+  tmux.SendText("64001");
+  tmux.SendKeys({"Enter"});
+  bool rang = false;
+  for (int i = 0; i < 50 && !rang; ++i) {
+    rang = tmux.Format("#{window_bell_flag}") == "1";
+    if (!rang) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(rang);
+  EXPECT_TRUE(tmux.WaitForText("64001")) << tmux.Capture();  // the field stays open on it
+  tmux.SendKeys({"Escape"});
+  Pause();
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
+}

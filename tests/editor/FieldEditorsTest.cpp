@@ -92,6 +92,7 @@ TEST(EditHotKey, KeysTheirFormsAndTheBlank) {
     const char* keys;
     bool accepted;
     uint8_t key;
+    int bells = 0;  // each refused key rings
   };
   const Case cases[] = {
       {"Enter keeps the key", 'G', "<CR>", true, 'G'},
@@ -99,8 +100,8 @@ TEST(EditHotKey, KeysTheirFormsAndTheBlank) {
       {"the last key typed counts", 'G', "ab<CR>", true, 'B'},
       {"an accented letter in capitals", 'G', "\x82<CR>", true, 0x90},
       {"Ctrl-B is code 2", 'G', "\x02<CR>", true, 2},
-      {"a blank is no key", ' ', "<CR>q<CR>", true, 'Q'},
-      {"extended keys are ignored", 'G', "<F1><D><CR>", true, 'G'},
+      {"a blank is no key", ' ', "<CR>q<CR>", true, 'Q', 1},
+      {"extended keys are not taken", 'G', "<F1><D><CR>", true, 'G', 2},
       {"Esc cancels", 'G', "x<ESC>", false, 'G'},
   };
   for (const Case& c : cases) {
@@ -109,6 +110,7 @@ TEST(EditHotKey, KeysTheirFormsAndTheBlank) {
     ScriptKeys(e.console, c.keys);
     EXPECT_EQ(EditHotKey(*e.kit, FlagsLine, entry), c.accepted) << c.name;
     EXPECT_EQ(entry.hotKey, c.key) << c.name;
+    EXPECT_EQ(e.console.bells, c.bells) << c.name;
   }
 }
 
@@ -152,12 +154,13 @@ TEST(EditSecurity, EmptyDecimalHexAndLimits) {
     const char* keys;
     bool accepted;
     uint16_t security;
+    int bells = 0;  // each refused value rings
   };
   const Case cases[] = {
       {"empty is 0", 25, "<^Y><CR>", true, 0},
       {"the upper limit", 0, "64000<CR>", true, 64000},
-      {"above it the field opens again", 0, "64001<CR>5<CR>", true, 5},
-      {"letters after a number are refused", 0, "12ab<CR>7<CR>", true, 7},
+      {"above it the field opens again", 0, "64001<CR>5<CR>", true, 5, 1},
+      {"letters after a number are refused", 0, "12ab<CR>7<CR>", true, 7, 1},
       {"hexadecimal after $", 0, "$FA00<CR>", true, 64000},
       {"Enter keeps the value", 100, "<CR>", true, 100},
       {"Esc cancels", 100, "9<ESC>", false, 100},
@@ -174,6 +177,7 @@ TEST(EditSecurity, EmptyDecimalHexAndLimits) {
     ScriptKeys(e.console, c.keys);
     EXPECT_EQ(EditSecurity(*e.kit, FlagsLine, entry), c.accepted) << c.name;
     EXPECT_EQ(entry.security, c.security) << c.name;
+    EXPECT_EQ(e.console.bells, c.bells) << c.name;
   }
 }
 
@@ -193,6 +197,7 @@ TEST(EditFlags, KeysMoveOverThe35PositionsSkippingTheGaps) {
     const char* keys;
     const char* flags;  // as shown after
     int cursor;         // where the cursor stands at the end (Enter does not move it)
+    int bells = 0;      // each key not taken rings
   };
   const Case cases[] = {
       {"x writes X and advances", "x<CR>", "X------- -------- -------- --------", 2},
@@ -202,7 +207,7 @@ TEST(EditFlags, KeysMoveOverThe35PositionsSkippingTheGaps) {
       {"Tab to each group and round", "<TAB>x<TAB>x<TAB>x<TAB>x<CR>", "X------- X------- X------- X-------", 2},
       {"Space toggles, - clears", "  <L><L>-<CR>", "-X------ -------- -------- --------", 2},
       {"Right wraps from 35 to 1", "<L><R>x<CR>", "X------- -------- -------- --------", 2},
-      {"other keys do nothing", "a1<F1><CR>", "-------- -------- -------- --------", 1},
+      {"other keys do nothing but ring", "a1<F1><U><CR>", "-------- -------- -------- --------", 1, 4},
   };
   for (const Case& c : cases) {
     Editors e;
@@ -211,6 +216,7 @@ TEST(EditFlags, KeysMoveOverThe35PositionsSkippingTheGaps) {
     EXPECT_TRUE(EditFlags(*e.kit, FlagsLine, entry)) << c.name;
     EXPECT_EQ(FlagsText(entry.flags), c.flags) << c.name;
     EXPECT_EQ(e.kit->screen.CursorColumn(), 42 + c.cursor) << c.name;
+    EXPECT_EQ(e.console.bells, c.bells) << c.name;
   }
 }
 

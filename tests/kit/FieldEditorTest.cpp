@@ -130,6 +130,42 @@ TEST(FieldEditor, OptionsAndKeysGiveTheText) {
   }
 }
 
+// A refused key or value rings the bell, as the DOS kit's editors beeped;
+// keys that do something stay quiet.
+TEST(FieldEditor, RefusalsRingTheBell) {
+  struct Case {
+    const char* name;
+    bool number;  // a number field of 0 to 64000, width 5; else text of at most 4
+    const char* keys;
+    int bells;
+  };
+  const Case cases[] = {
+      {"typing, moving and deleting", false, "ab<L><R><H><E><BS><DEL><INS>x<^Y><CR>", 0},
+      {"a full field", false, "abcdef<CR>", 2},
+      {"overwriting at the end of a full field", false, "abcd<INS>e<CR>", 1},
+      {"a control key", false, "\x01<CR>", 1},
+      {"a function key", false, "<F1><CR>", 1},
+      {"a letter in a number", true, "1a<CR>", 1},
+      {"a value above the maximum", true, "64001<CR><ESC>", 1},
+      {"an empty number", true, "<^Y><CR><ESC>", 1},
+      {"a number in range", true, "64000<CR>", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    f.Script(c.keys);
+    if (c.number) {
+      long value = 10;
+      kit::EditNumber(*f.kit, Row, Col, Prompt, 5, 0, 64000, value, Colours, kit::FieldOptions{.firstKeyReplaces = true});
+    } else {
+      std::string text;
+      kit::EditString(*f.kit, Row, Col, Prompt, 4, text, Colours);
+    }
+    EXPECT_EQ(f.console.bells, c.bells);
+    EXPECT_TRUE(f.console.Done());
+  }
+}
+
 TEST(FieldEditor, MouseButtons) {
   struct Case {
     const char* name;

@@ -58,6 +58,7 @@ class ScriptedConsole : public kit::Backend {
   int presents = 0;
   int suspends = 0;
   int redraws = 0;  // full repaints asked for
+  int bells = 0;
 
   // kit::Backend
   void Present(const kit::Screen& screen, const kit::Mouse& mouse) override;
@@ -67,6 +68,7 @@ class ScriptedConsole : public kit::Backend {
   void Suspend() override { ++suspends; }
   void Resume() override {}
   void RedrawAll() override { ++redraws; }
+  void Bell() override { ++bells; }
 
  private:
   using Item = std::variant<kit::InputEvent, std::function<void()>>;
