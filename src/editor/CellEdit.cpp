@@ -3,6 +3,7 @@
 #include "editor/FieldEditors.h"
 #include "editor/GridDisplay.h"
 #include "editor/GridPlace.h"
+#include "editor/InsertErase.h"
 #include "editor/MouseWait.h"
 #include "editor/CommandKinds.h"
 #include "ui/Dialogs.h"
@@ -56,7 +57,7 @@ bool EditCell(GridEditor& editor, Grid& grid, MenuDocument& menu) {
   bool emptyRow = OnEmptyRow(grid);
   // Only a type starts an entry, and never a 51st.
   if (emptyRow && (view.currentColumn != TypeColumn || menu.entryCount >= MaxEntries)) {
-    if (view.currentColumn == TypeColumn) ShowMessage(editor.kit, "The menu is full: a menu holds at most 50 commands");
+    if (view.currentColumn == TypeColumn) ShowMessage(editor.kit, FullMenuText);
     DrawGridCell(grid, index, true);
     return false;
   }

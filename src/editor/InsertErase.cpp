@@ -16,7 +16,12 @@ int LastLineIndex(const GridView& view) { return view.topRow + GridLines - 1; }
 
 bool InsertEntry(Grid& grid) {
   GridView& view = grid.View();
-  if (OnEmptyRow(grid) || grid.Menu().entryCount >= InsertLimit) return false;
+  if (OnEmptyRow(grid)) return false;
+  if (int count = grid.Menu().entryCount; count >= InsertLimit) {
+    ShowMessage(grid.Kit(), count >= MaxEntries ? FullMenuText
+                                                : "Ins stops at 49 commands: the 50th goes on the empty row below them");
+    return false;
+  }
   if (!IsYes(AskChoice(grid.Kit(), QuestionX, QuestionY, "Insert Command (Y/N)", YesNoEsc))) return false;
   view.currentColumn = TypeColumn;
   grid.Open().Change([&](MenuDocument& menu, TextScreen&) {

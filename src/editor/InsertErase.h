@@ -10,6 +10,9 @@ namespace kestrel {
 // Ins leaves room for the 50th entry to be appended, so it stops at 49.
 constexpr int InsertLimit = MaxEntries - 1;
 
+// Why no 51st entry goes in, wherever one is refused.
+constexpr const char* FullMenuText = "The menu is full: a menu holds at most 50 commands";
+
 // True when the blank entry went in; the caller goes on to edit it.
 bool InsertEntry(Grid& grid);
 void EraseEntry(Grid& grid);

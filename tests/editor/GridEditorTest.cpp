@@ -246,21 +246,31 @@ TEST(Limits, AFullMenuTakesNo51stEntry) {
     EXPECT_EQ(t.Menu().entryCount, 50);
     EXPECT_EQ(t.Attr(3, 24), 0x16);
   });
-  // Ins stops at 49 entries already.
+  // Ins refuses too, and says why.
   t.Keys("<H><INS>");
   t.Check([&] {
     EXPECT_FALSE(t.Shows("Insert Command"));
+    EXPECT_TRUE(t.Shows("The menu is full: a menu holds at most 50 commands"));
+  });
+  t.Keys(" ");
+  t.Check([&] {
+    EXPECT_FALSE(t.Shows("The menu is full"));
     EXPECT_EQ(t.Menu().entryCount, 50);
   });
   t.Keys("<ALT-X>");
   t.Run({"FULL"});
 }
 
-TEST(Limits, With49EntriesInsIsIgnoredAndThe50thIsAppended) {
+TEST(Limits, With49EntriesInsSaysWhyAndThe50thIsAppended) {
   GridRun t;
   t.WriteMenu("BIG.MNU", Gotos(49));
   t.Keys("<INS>");
-  t.Check([&] { EXPECT_FALSE(t.Shows("Insert Command")); });
+  t.Check([&] {
+    EXPECT_FALSE(t.Shows("Insert Command"));
+    EXPECT_TRUE(t.Shows("Ins stops at 49 commands: the 50th goes on the empty row below them"));
+  });
+  t.Keys(" ");
+  t.Check([&] { EXPECT_EQ(t.Menu().entryCount, 49); });
   t.Keys("<E><CR>LQ<CR>");
   t.Check([] {});
   t.Keys("<CR><CR>");
