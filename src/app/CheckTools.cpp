@@ -7,6 +7,7 @@
 #include "check/MenuCheck.h"
 #include "check/MenuTree.h"
 #include "config/SettingsFile.h"
+#include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "dos/Errors.h"
 #include "kit/Cp437.h"
@@ -37,7 +38,7 @@ std::string MenuFileName(const std::string& menu) {
   size_t cut = menu.find_last_of("\\/:");
   std::string directory = cut == std::string::npos ? "" : menu.substr(0, cut + 1);
   std::string name = cut == std::string::npos ? menu : menu.substr(cut + 1);
-  return UpperCase(directory + ForceExtension(name, "MNU"));
+  return dos::AsciiUpper(directory + ForceExtension(name, "MNU"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/CurrentMenu.h"
 #include "app/MenuName.h"
+#include "dos/AsciiCase.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
 #include "menu/MenuText.h"
@@ -48,7 +49,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
     // The menu directory is made current as before; the named menu's path
     // does not depend on it, so a failure needs no word here.
     ChangeDirectory(app.drives, app.bbs.menuPath);
-    target = UpperCase(ForceExtension(name, "MNU"));
+    target = dos::AsciiUpper(ForceExtension(name, "MNU"));
     path = target;
   }
 

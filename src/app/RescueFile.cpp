@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CurrentMenu.h"
+#include "dos/AsciiCase.h"
 #include "dos/DirSearch.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
@@ -46,7 +47,7 @@ std::string HostName(const dos::Drives& drives, const std::string& path) {
 
 // The menu a rescue file holds is the name in front of its last dot.
 std::string MenuNameOf(const std::string& rescueName) {
-  return UpperCase(ForceExtension(rescueName.substr(0, rescueName.find_last_of('.')), "MNU"));
+  return dos::AsciiUpper(ForceExtension(rescueName.substr(0, rescueName.find_last_of('.')), "MNU"));
 }
 
 // The rescue files of the menu directory and then of the home directory.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "check/PathExists.h"
+#include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "dos/Errors.h"
 #include "menu/CommandTypes.h"
@@ -67,7 +68,7 @@ void CheckDisplayFiles(const dos::Drives& drives, const EntryAt& at) {
   const std::string& textPath = at.setup.bbs.setup.textPath;
   std::vector<std::string> missing;
   for (const char* extension : {".ANS", ".ASC"})
-    if (!NameExists(drives, PathIn(textPath, name + extension))) missing.push_back(UpperCase(name) + extension);
+    if (!NameExists(drives, PathIn(textPath, name + extension))) missing.push_back(dos::AsciiUpper(name) + extension);
   if (missing.size() == 1) at.Report(missing[0] + " does not exist");
   if (missing.size() == 2) at.Report(missing[0] + " and " + missing[1] + " do not exist");
 }
@@ -79,7 +80,7 @@ void CheckTextFile(const dos::Drives& drives, const EntryAt& at) {
   const std::string& textPath = at.setup.bbs.setup.textPath;
   for (const char* extension : {"", ".ASC", ".ANS"})
     if (NameExists(drives, PathIn(textPath, name + extension))) return;
-  at.Report(UpperCase(name) + " does not exist, nor with .ASC or .ANS");
+  at.Report(dos::AsciiUpper(name) + " does not exist, nor with .ASC or .ANS");
 }
 
 // As the board picker reads the data: "/M..." is the variable board, a

@@ -6,6 +6,7 @@
 #include "check/EntryTargets.h"
 #include "check/HotKeyChecks.h"
 #include "check/MenuWeb.h"
+#include "dos/AsciiCase.h"
 #include "dos/DirSearch.h"
 #include "dos/Errors.h"
 #include "menu/CommandTypes.h"
@@ -48,7 +49,7 @@ int CheckMenus(dos::Drives& drives, const CheckSetup& setup, std::string_view pa
   const std::string directory(cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1));
   std::set<std::string> checked;  // a host may hold one name in two spellings
   for (const dos::DirEntry& file : files) {
-    const WebMenu& menu = web.Menu(UpperCase(directory + file.name));
+    const WebMenu& menu = web.Menu(dos::AsciiUpper(directory + file.name));
     if (!checked.insert(menu.file).second) continue;
     if (menu.error) {
       findings.push_back(Finding{menu.file, 0, ErrorText(menu.error)});

@@ -4,6 +4,7 @@
 #include <queue>
 #include <tuple>
 
+#include "dos/AsciiCase.h"
 #include "menu/MenuFile.h"
 #include "ui/Utilities.h"
 
@@ -11,7 +12,7 @@ namespace kestrel {
 
 std::string LinkTarget(const MenuEntry& entry) {
   std::string word = MenuWordOf(entry.data);
-  return word.empty() ? word : UpperCase(word) + ".MNU";
+  return word.empty() ? word : dos::AsciiUpper(word) + ".MNU";
 }
 
 const WebMenu& MenuWeb::Menu(const std::string& file) {

@@ -38,7 +38,7 @@ bool EditTextField(kit::Kit& kit, int row, int maxLength, std::string& value, bo
     return false;
   // The first menu is a DOS file name; an editor command runs on the host,
   // where case matters ("vim -n" is not "VIM -N"), so it stays as typed.
-  if (isFirstMenu) text = UpperCase(text.substr(0, text.find('.')));
+  if (isFirstMenu) text = dos::AsciiUpper(text.substr(0, text.find('.')));
   value = text;
   kit.screen.FastWrite(TextValueColumn, row, Padded(value, isFirstMenu ? 9 : VisibleWidth), ValueAttr);
   return true;

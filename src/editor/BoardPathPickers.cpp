@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "dos/AsciiCase.h"
 #include "editor/ListPicker.h"
 #include "editor/TextNumber.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -44,7 +44,7 @@ std::string Cut(std::string data) {
 bool ChooseBoard(kit::Kit& kit, const BoardList& boards, std::string& data) {
   long wanted = 0;
   std::string suffix;
-  if (UpperCase(std::string_view(data).substr(0, 2)) == "/M") {
+  if (dos::AsciiUpper(std::string_view(data).substr(0, 2)) == "/M") {
     wanted = VariableCode;
     suffix = data.substr(2);
   } else {
@@ -68,10 +68,10 @@ bool ChoosePath(kit::Kit& kit, const FileAreaList& areas, std::string& data) {
   PickList list = ListOf(areas);
   int initial = 1;
   TextNumber number = ReadNumber(data);
-  if (UpperCase(std::string_view(data).substr(0, 2)) == "/F") {
+  if (dos::AsciiUpper(std::string_view(data).substr(0, 2)) == "/F") {
     initial = FirstWithCode(list, VariableCode);
   } else if (!number.whole) {
-    std::string wanted = UpperCase(data);
+    std::string wanted = dos::AsciiUpper(data);
     for (int i = list.count; i >= 1; --i)
       if (list.items[i].text == wanted) initial = i;
   } else {

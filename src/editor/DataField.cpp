@@ -1,5 +1,6 @@
 // The data editor of the Data column: a board or path picker first where
 // the type asks for one, then the text itself on the grid line.
+#include "dos/AsciiCase.h"
 #include "editor/FieldEditors.h"
 
 #include "dos/Drives.h"
@@ -39,7 +40,7 @@ void OfferToCreate(kit::Kit& kit, const std::string& data, const DataSources& so
   path = WithoutTrailingBackslash(path);
   ChangeDirectory(sources.drives, sources.homeDirectory);
   if (ChangeDirectory(sources.drives, path) == 0) return;
-  char answer = AskChoice(kit, 12, 14, "Create Sub directory " + UpperCase(path) + " (Y/N) ?", YesNo);
+  char answer = AskChoice(kit, 12, 14, "Create Sub directory " + dos::AsciiUpper(path) + " (Y/N) ?", YesNo);
   if (!IsYes(answer)) return;
   ChangeDirectory(sources.drives, sources.homeDirectory);
   MakeDirectoryPath(sources.drives, path);

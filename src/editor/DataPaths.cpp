@@ -1,12 +1,12 @@
 #include "editor/DataPaths.h"
 
+#include "dos/AsciiCase.h"
 #include "editor/TextNumber.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
 std::string DataPathOf(std::string_view data, const FileAreaList& areas) {
-  if (UpperCase(data.substr(0, 2)) == "/F") return {};
+  if (dos::AsciiUpper(data.substr(0, 2)) == "/F") return {};
   TextNumber number = ReadNumber(data);
   if (!number.whole) return std::string(data);
   for (int i = 1; i <= areas.count; ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "dos/AsciiCase.h"
 #include "dos/Errors.h"
 #include "editor/FindingsList.h"
 #include "editor/GridMoves.h"
@@ -15,7 +16,7 @@ namespace kestrel {
 namespace {
 
 bool IsCurrentMenu(const GridEditor& editor, const std::string& file) {
-  return UpperCase(file) == UpperCase(editor.menu.Document().fileName);
+  return dos::AsciiUpper(file) == dos::AsciiUpper(editor.menu.Document().fileName);
 }
 
 // The menu of the finding, then its entry; the menu as a whole is the
@@ -35,7 +36,7 @@ void GoToFinding(GridEditor& editor, const Finding& finding) {
 int FirstFindingNear(const std::vector<Finding>& findings, const std::string& menuFile, int currentRow) {
   std::optional<int> firstOfMenu;
   for (int i = 0; i < static_cast<int>(findings.size()); ++i) {
-    if (UpperCase(findings[i].file) != UpperCase(menuFile)) continue;
+    if (dos::AsciiUpper(findings[i].file) != dos::AsciiUpper(menuFile)) continue;
     if (std::max(findings[i].entry, 1) >= currentRow) return i;
     if (!firstOfMenu) firstOfMenu = i;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dos/AsciiCase.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
 #include "global/EntryForm.h"
@@ -42,7 +43,7 @@ std::string_view BaseName(std::string_view name) {
 
 bool IsBackupName(std::string_view name) {
   size_t dot = name.rfind('.');
-  return dot != std::string_view::npos && UpperCase(name.substr(dot + 1)) == "BAK";
+  return dot != std::string_view::npos && dos::AsciiUpper(name.substr(dot + 1)) == "BAK";
 }
 
 std::string Fitted(std::string_view text, int width) {
@@ -125,7 +126,7 @@ void WriteRunPrompts(GlobalRun& run) {
 // A second file with the same name in front of its dot would put its
 // backup over the one just made.
 bool BackupNameTaken(GlobalRun& run, const std::string& backupPath) {
-  std::string key = UpperCase(backupPath);
+  std::string key = dos::AsciiUpper(backupPath);
   if (std::find(run.backupNames.begin(), run.backupNames.end(), key) != run.backupNames.end()) return true;
   run.backupNames.push_back(key);
   return false;
@@ -134,7 +135,7 @@ bool BackupNameTaken(GlobalRun& run, const std::string& backupPath) {
 }  // namespace
 
 std::string MenuWildcard(std::string_view wildcard) {
-  std::string upper = UpperCase(wildcard);
+  std::string upper = dos::AsciiUpper(wildcard);
   if (NamePart(upper).find('.') == std::string_view::npos) upper += ".MNU";
   return upper;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "dos/AsciiCase.h"
 #include "dos/DirSearch.h"
 #include "dos/Errors.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -17,9 +17,9 @@ std::string WithoutExtension(const std::string& name) { return name.substr(0, na
 // How a name reads at growing levels of detail: in capitals, in its own
 // spelling, and with its extension too.
 std::string Spelling(const ListedName& name, bool menuMode, int level) {
-  if (name.directory) return (level == 1 ? UpperCase(name.host) : name.host) + "\\";
+  if (name.directory) return (level == 1 ? dos::AsciiUpper(name.host) : name.host) + "\\";
   std::string shown = menuMode && level < 3 ? WithoutExtension(name.host) : name.host;
-  return level == 1 ? UpperCase(shown) : shown;
+  return level == 1 ? dos::AsciiUpper(shown) : shown;
 }
 
 // Names that would read the same in capitals are shown as the host spells

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
@@ -75,7 +76,7 @@ std::optional<FileSelection> TakeName(kit::Kit& kit, const dos::Drives& drives, 
     return std::nullopt;
   }
   FileSelection chosen;
-  chosen.name = PathIn(UpperCase(place.prefix), menuMode ? file.substr(0, file.find('.')) : file);
+  chosen.name = PathIn(dos::AsciiUpper(place.prefix), menuMode ? file.substr(0, file.find('.')) : file);
   chosen.path = PathIn(place.prefix, HostSpelling(drives, dosPath, file));
   return chosen;
 }

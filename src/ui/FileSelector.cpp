@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
@@ -61,7 +62,7 @@ Place SplitRequest(const dos::Drives& drives, std::string_view request) {
 // " C:\BBS\MENU\*.MNU "; a path too long for the frame keeps its end.
 std::string TitleOf(const Place& place) {
   constexpr size_t Room = ListFrame.right - ListFrame.left - 1;
-  std::string inner = UpperCase(place.directory) + place.mask;
+  std::string inner = dos::AsciiUpper(place.directory) + place.mask;
   if (inner.size() + 2 > Room) inner = "..." + inner.substr(inner.size() - (Room - 5));
   return " " + inner + " ";
 }
@@ -315,7 +316,7 @@ std::optional<FileSelection> FileSelector(kit::Kit& kit, dos::Drives& drives, st
     // The result names a file from the caller's directory: bare when it is
     // the listed one (never for a root, as DOS had it), else with the
     // directory in front.
-    bool here = UpperCase(place.directory) == UpperCase(callerDirectory + "\\");
+    bool here = dos::AsciiUpper(place.directory) == dos::AsciiUpper(callerDirectory + "\\");
     NamePlace namePlace{place.directory, here ? "" : place.directory};
     Choice choice = ListAndChoose(kit, drives, place, namePlace, menuMode, newMenuRecord);
     const ListedName& entry = choice.entry;
@@ -324,7 +325,7 @@ std::optional<FileSelection> FileSelector(kit::Kit& kit, dos::Drives& drives, st
       continue;
     }
     if (choice.kind == Choice::Kind::File) {
-      result = FileSelection{PathIn(UpperCase(namePlace.prefix), entry.listed),
+      result = FileSelection{PathIn(dos::AsciiUpper(namePlace.prefix), entry.listed),
                              PathIn(namePlace.prefix, entry.host)};
     } else if (choice.kind == Choice::Kind::Typed) {
       result = choice.typed;

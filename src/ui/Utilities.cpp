@@ -1,13 +1,10 @@
 #include "ui/Utilities.h"
 
-#include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
 
 namespace kestrel {
-
-std::string UpperCase(std::string_view text) { return dos::AsciiUpper(text); }
 
 std::string ForceExtension(std::string_view name, std::string_view extension) {
   std::string out(name.substr(0, name.find('.')));

@@ -15,8 +15,6 @@ class Kit;
 
 namespace kestrel {
 
-// Every ASCII letter in capitals.
-std::string UpperCase(std::string_view text);
 // Everything from the name's first dot is replaced by "." and the extension.
 std::string ForceExtension(std::string_view name, std::string_view extension);
 // The two texts joined; the first pair of backslashes in a row becomes one.

@@ -7,10 +7,10 @@
 #include "app/App.h"
 #include "app/FileCommands.h"
 #include "app/Lifecycle.h"
+#include "dos/AsciiCase.h"
 #include "support/BbsApp.h"
 #include "support/MenuEdits.h"
 #include "support/ScreenChecks.h"
-#include "ui/Utilities.h"
 
 using namespace kestrel;
 namespace fs = std::filesystem;
@@ -262,7 +262,7 @@ TEST(LoadMenu, AMenuSavedByItsOwnQuestionComesInAsSaved) {
     t.Change();
     t.console.Type(c.keys);
     ASSERT_TRUE(LoadMenu(t.A(), false, c.load));
-    EXPECT_EQ(t.PromptOf(UpperCase(c.load) + ".MNU"), "Changed : ");
+    EXPECT_EQ(t.PromptOf(dos::AsciiUpper(c.load) + ".MNU"), "Changed : ");
     // What the grid shows is what is on disk, and saved says so.
     EXPECT_EQ(t.A().openMenu.Document().header.prompt, "Changed : ");
     EXPECT_TRUE(t.A().openMenu.Saved());

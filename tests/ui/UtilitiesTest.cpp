@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dos/AsciiCase.h"
 #include "ui/Utilities.h"
 
 using namespace kestrel;
@@ -30,5 +31,5 @@ TEST(Utilities, NumberTextAndFindText) {
   EXPECT_EQ(FindText("menu", "TOP MENU", false), 5);
   EXPECT_EQ(FindText("menu", "TOP MENU", true), 0);
   EXPECT_EQ(FindText("X", "", false), 0);
-  EXPECT_EQ(UpperCase("top.mnu\x84"), "TOP.MNU\x84");
+  EXPECT_EQ(dos::AsciiUpper("top.mnu\x84"), "TOP.MNU\x84");
 }
