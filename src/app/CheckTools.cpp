@@ -10,6 +10,7 @@
 #include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "dos/Errors.h"
+#include "dos/PathText.h"
 #include "kit/Cp437.h"
 #include "ui/Utilities.h"
 
@@ -23,7 +24,7 @@ bool ReadCheckSetup(dos::Drives& drives, CheckSetup& setup, std::ostream& err) {
   setup.homeDirectory = drives.CurrentDirectory();
   ChangeDirectory(drives, setup.homeDirectory);
   ProgramSettings settings;
-  ReadSettingsFile(drives, PathIn(setup.homeDirectory, SettingsFileName), settings);
+  ReadSettingsFile(drives, dos::PathIn(setup.homeDirectory, SettingsFileName), settings);
   setup.firstMenu = settings.firstMenu;
   BbsReadOutcome outcome = ReadBbsConfiguration(drives, setup.bbs);
   ChangeDirectory(drives, setup.homeDirectory);
@@ -38,7 +39,7 @@ std::string MenuFileName(const std::string& menu) {
   size_t cut = menu.find_last_of("\\/:");
   std::string directory = cut == std::string::npos ? "" : menu.substr(0, cut + 1);
   std::string name = cut == std::string::npos ? menu : menu.substr(cut + 1);
-  return dos::AsciiUpper(directory + ForceExtension(name, "MNU"));
+  return dos::AsciiUpper(directory + dos::ForceExtension(name, "MNU"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "config/ReadBbsConfiguration.h"
 #include "config/SettingsFile.h"
 #include "config/SetupDialog.h"
+#include "dos/PathText.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int MissingFileExit = 1;
 
-std::string SettingsPath(const App& app) { return PathIn(app.state.homeDirectory, SettingsFileName); }
+std::string SettingsPath(const App& app) { return dos::PathIn(app.state.homeDirectory, SettingsFileName); }
 
 void TakeSwitches(App& app) {
   app.settings.backupMode = app.settings.backupFlag == 'Y';

@@ -1,12 +1,12 @@
 #include "app/CurrentMenu.h"
 
 #include "app/App.h"
+#include "dos/PathText.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
-std::string MenuFilePath(const App& app, std::string_view name) { return PathIn(app.bbs.menuPath, name); }
+std::string MenuFilePath(const App& app, std::string_view name) { return dos::PathIn(app.bbs.menuPath, name); }
 
 dos::DosError ReadCurrentMenu(App& app, std::string_view name) {
   IncomingMenu incoming;

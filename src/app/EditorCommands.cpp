@@ -9,10 +9,10 @@
 #include "check/MenuCheck.h"
 #include "dos/AsciiCase.h"
 #include "dos/File.h"
+#include "dos/PathText.h"
 #include "editor/GridEditor.h"
 #include "editor/InMenuReplace.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -23,7 +23,7 @@ GridEditorCalls CallsOf(App& app) {
   calls.loadMenu = [&app](const std::string& name) {
     // LoadMenu says nothing of a menu that is not there; the grid does.
     if (!name.empty() &&
-        !dos::FileExists(app.drives, MenuFilePath(app, dos::AsciiUpper(ForceExtension(name, "MNU")))))
+        !dos::FileExists(app.drives, MenuFilePath(app, dos::AsciiUpper(dos::ForceExtension(name, "MNU")))))
       return LoadOutcome::Missing;
     return LoadMenu(app, false, name) ? LoadOutcome::Loaded : LoadOutcome::NotLoaded;
   };

@@ -9,6 +9,7 @@
 #include "dos/Errors.h"
 #include "dos/File.h"
 #include "menu/MenuText.h"
+#include "dos/PathText.h"
 #include "editor/GridDisplay.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSelector.h"
@@ -49,7 +50,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
     // The menu directory is made current as before; the named menu's path
     // does not depend on it, so a failure needs no word here.
     ChangeDirectory(app.drives, app.bbs.menuPath);
-    target = dos::AsciiUpper(ForceExtension(name, "MNU"));
+    target = dos::AsciiUpper(dos::ForceExtension(name, "MNU"));
     path = target;
   }
 
@@ -141,7 +142,7 @@ void WriteToCommand(App& app) {
 
 void DirectoryCommand(App& app) {
   ChangeDirectory(app.drives, app.state.homeDirectory);
-  std::string start = JoinPath(app.drives.CurrentDirectory(), "\\*.*");
+  std::string start = dos::JoinPath(app.drives.CurrentDirectory(), "\\*.*");
   std::string path = InputLine(app.kit, true, 10, 11, 25, "Path", start, FileNameInput);
   if (IsCancelled(path)) return;
   FileSelector(app.kit, app.drives, path, false);
@@ -182,7 +183,7 @@ std::optional<std::string> AskTargetName(App& app, FileKind kind, int row, std::
   for (;;) {
     std::string typed = InputLine(app.kit, false, 15, row, 25, title, text, FileNameInput);
     if (IsCancelled(typed)) return std::nullopt;
-    if (IsPlainName(typed)) return kind == FileKind::Menu ? ForceExtension(typed, "MNU") : typed;
+    if (IsPlainName(typed)) return kind == FileKind::Menu ? dos::ForceExtension(typed, "MNU") : typed;
     CloseNameWindow(app);
     ShowMessage(app.kit, "A file name cannot hold * or ?");
     text = typed;

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CurrentMenu.h"
 #include "app/Dispatch.h"
+#include "dos/PathText.h"
 #include "help/HelpScreens.h"
 #include "app/MenuBar.h"
 #include "app/GlobalCommands.h"
@@ -79,7 +80,7 @@ void StartUp(App& app) {
   RelabelSwitchItems(app);
   ChangeDirectory(app.drives, app.bbs.menuPath);
 
-  std::string name = !app.parameters.empty() ? ForceExtension(app.parameters.front(), "MNU")
+  std::string name = !app.parameters.empty() ? dos::ForceExtension(app.parameters.front(), "MNU")
                                              : app.settings.firstMenu + ".mnu";
   if (!LoadMenu(app, false, name)) {
     Grid grid = GridOf(app);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/CurrentMenu.h"
 #include "dos/File.h"
+#include "dos/PathText.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 
@@ -21,7 +22,7 @@ std::optional<std::string> AskMenuName(App& app, int x, int y, std::string_view 
       ShowMessage(app.kit, "A file name cannot hold * or ?");
       continue;
     }
-    std::string name = ForceExtension(typed, "MNU");
+    std::string name = dos::ForceExtension(typed, "MNU");
     std::string path = MenuFilePath(app, name);
     // An unnamed menu has no file of its own: a NONAME.MNU on disk holds
     // something else.

@@ -9,6 +9,7 @@
 #include "dos/DirSearch.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
+#include "dos/PathText.h"
 #include "editor/GridDisplay.h"
 #include "dos/FileIdentity.h"
 #include "ui/Dialogs.h"
@@ -47,7 +48,7 @@ std::string HostName(const dos::Drives& drives, const std::string& path) {
 
 // The menu a rescue file holds is the name in front of its last dot.
 std::string MenuNameOf(const std::string& rescueName) {
-  return dos::AsciiUpper(ForceExtension(rescueName.substr(0, rescueName.find_last_of('.')), "MNU"));
+  return dos::AsciiUpper(dos::ForceExtension(rescueName.substr(0, rescueName.find_last_of('.')), "MNU"));
 }
 
 // The rescue files of the menu directory and then of the home directory.
@@ -58,8 +59,8 @@ std::vector<std::string> RescueFilesAtStart(App& app) {
   std::vector<std::string> paths;
   for (const std::string& directory : directories) {
     std::vector<dos::DirEntry> found;
-    dos::FindFiles(app.drives, PathIn(directory, RescueWildcard), 0, found);  // hidden temporaries are not listed
-    for (const dos::DirEntry& entry : found) paths.push_back(PathIn(directory, entry.name));
+    dos::FindFiles(app.drives, dos::PathIn(directory, RescueWildcard), 0, found);  // hidden temporaries are not listed
+    for (const dos::DirEntry& entry : found) paths.push_back(dos::PathIn(directory, entry.name));
   }
   return paths;
 }
@@ -90,11 +91,11 @@ std::string RescueUnsavedMenu(App& app) {
   if (open.Saved()) return {};
   std::vector<std::pair<std::string, std::string>> places;  // directory and name
   if (Contains(menu.fileName, "NONAME")) {
-    places.emplace_back(JoinPath(app.state.homeDirectory, "\\"), "NONAME.MNU");
+    places.emplace_back(dos::JoinPath(app.state.homeDirectory, "\\"), "NONAME.MNU");
   } else {
     std::string path = app.drives.Absolute(MenuFilePath(app, menu.fileName));
     places.emplace_back(DirectoryOf(path), NameOf(path));
-    places.emplace_back(JoinPath(app.state.homeDirectory, "\\"), NameOf(path));
+    places.emplace_back(dos::JoinPath(app.state.homeDirectory, "\\"), NameOf(path));
   }
   int error = dos::AccessDenied;
   for (const auto& [directory, name] : places) {

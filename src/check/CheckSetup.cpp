@@ -1,10 +1,10 @@
 #include "check/CheckSetup.h"
 
 #include "dos/AsciiCase.h"
-#include "ui/Utilities.h"
+#include "dos/PathText.h"
 
 namespace kestrel {
 
-std::string FirstMenuFile(const CheckSetup& setup) { return dos::AsciiUpper(ForceExtension(setup.firstMenu, "MNU")); }
+std::string FirstMenuFile(const CheckSetup& setup) { return dos::AsciiUpper(dos::ForceExtension(setup.firstMenu, "MNU")); }
 
 }  // namespace kestrel

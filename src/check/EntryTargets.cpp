@@ -7,8 +7,8 @@
 #include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "dos/Errors.h"
+#include "dos/PathText.h"
 #include "menu/CommandTypes.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -68,7 +68,7 @@ void CheckDisplayFiles(const dos::Drives& drives, const EntryAt& at) {
   const std::string& textPath = at.setup.bbs.setup.textPath;
   std::vector<std::string> missing;
   for (const char* extension : {".ANS", ".ASC"})
-    if (!NameExists(drives, PathIn(textPath, name + extension))) missing.push_back(dos::AsciiUpper(name) + extension);
+    if (!NameExists(drives, dos::PathIn(textPath, name + extension))) missing.push_back(dos::AsciiUpper(name) + extension);
   if (missing.size() == 1) at.Report(missing[0] + " does not exist");
   if (missing.size() == 2) at.Report(missing[0] + " and " + missing[1] + " do not exist");
 }
@@ -79,7 +79,7 @@ void CheckTextFile(const dos::Drives& drives, const EntryAt& at) {
   if (name.empty()) return at.Report("no file named");
   const std::string& textPath = at.setup.bbs.setup.textPath;
   for (const char* extension : {"", ".ASC", ".ANS"})
-    if (NameExists(drives, PathIn(textPath, name + extension))) return;
+    if (NameExists(drives, dos::PathIn(textPath, name + extension))) return;
   at.Report(dos::AsciiUpper(name) + " does not exist, nor with .ASC or .ANS");
 }
 
@@ -101,7 +101,7 @@ void CheckBoard(const EntryAt& at) {
 // A file or directory the BBS will look for (from its home when relative);
 // for a wildcard, its directory.
 bool PathThere(dos::Drives& drives, const CheckSetup& setup, std::string_view word) {
-  std::string path = PathIn(setup.homeDirectory, word);
+  std::string path = dos::PathIn(setup.homeDirectory, word);
   drives.AutoMapFor(path);  // a drive the BBS names, as for its own paths
   if (path.find_first_of("*?") != std::string::npos) {
     size_t cut = path.rfind('\\');

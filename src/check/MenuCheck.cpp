@@ -9,8 +9,8 @@
 #include "dos/AsciiCase.h"
 #include "dos/DirSearch.h"
 #include "dos/Errors.h"
+#include "dos/PathText.h"
 #include "menu/CommandTypes.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -33,7 +33,7 @@ int CheckMenus(dos::Drives& drives, const CheckSetup& setup, std::string_view pa
   findings.clear();
   const std::string& menuPath = setup.bbs.setup.menuPath;
   std::vector<dos::DirEntry> files;
-  if (int error = dos::FindFiles(drives, PathIn(menuPath, pattern), 0, files)) return error;
+  if (int error = dos::FindFiles(drives, dos::PathIn(menuPath, pattern), 0, files)) return error;
 
   MenuWeb web(drives, menuPath);
   const std::string first = FirstMenuFile(setup);

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "dos/AsciiCase.h"
+#include "dos/PathText.h"
 #include "menu/MenuFile.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -21,7 +21,7 @@ const WebMenu& MenuWeb::Menu(const std::string& file) {
     slot = std::make_unique<WebMenu>();
     slot->file = file;
     ClearMenu(slot->menu);
-    slot->error = ReadMenuFile(drives_, PathIn(menuPath_, file), slot->menu);
+    slot->error = ReadMenuFile(drives_, dos::PathIn(menuPath_, file), slot->menu);
   }
   return *slot;
 }

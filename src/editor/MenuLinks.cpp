@@ -1,9 +1,9 @@
 #include "editor/MenuLinks.h"
 
 #include "dos/AsciiCase.h"
+#include "dos/PathText.h"
 #include "editor/CommandKinds.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -11,7 +11,7 @@ bool LoadNamedMenu(GridEditor& editor, const std::string& name) {
   if (!editor.calls.loadMenu) return false;
   LoadOutcome outcome = editor.calls.loadMenu(name);
   if (outcome == LoadOutcome::Missing)
-    ShowMessage(editor.kit, "Menu " + dos::AsciiUpper(ForceExtension(name, "MNU")) + " does not exist");
+    ShowMessage(editor.kit, "Menu " + dos::AsciiUpper(dos::ForceExtension(name, "MNU")) + " does not exist");
   return outcome == LoadOutcome::Loaded;
 }
 

@@ -5,6 +5,7 @@
 #include "dos/AsciiCase.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
+#include "dos/PathText.h"
 #include "global/EntryForm.h"
 #include "global/GlobalQuestions.h"
 #include "global/MenuImageEdit.h"
@@ -190,7 +191,7 @@ GlobalRunSummary RunGlobalOperation(kit::Kit& kit, const dos::Drives& drives, Gl
                 .summary = {}, .directory = {}};
   WriteRunPrompts(run);
 
-  std::string pattern = PathIn(menuDirectory, MenuWildcard(wildcard));
+  std::string pattern = dos::PathIn(menuDirectory, MenuWildcard(wildcard));
   std::string directory = DirectoryPart(pattern);
   std::vector<dos::DirEntry> found;
   int error = dos::FindFiles(drives, pattern, 0, found);

@@ -1,5 +1,6 @@
 #include "simulation/BbsWalk.h"
 
+#include "dos/PathText.h"
 #include "menu/MenuLinks.h"
 
 #include <string>
@@ -137,7 +138,7 @@ int SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::st
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
   SetCursorLines(kit, 6, 7);
   ChangeDirectory(drives, bbs.menuPath);
-  Walk walk{kit, drives, bbs, level, extension, {}, {}, ForceExtension(firstMenu, "MNU"), {}};
+  Walk walk{kit, drives, bbs, level, extension, {}, {}, dos::ForceExtension(firstMenu, "MNU"), {}};
   int error = 0;
   if (dos::FileExists(drives, walk.fileName)) {
     error = ReadMenu(drives, walk.fileName, walk.menu, walk.textScreen);

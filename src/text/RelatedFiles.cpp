@@ -4,6 +4,7 @@
 
 #include "dos/AsciiCase.h"
 #include "dos/Drives.h"
+#include "dos/PathText.h"
 #include "kit/Keys.h"
 #include "menu/CommandTypes.h"
 #include "text/ExternalEditors.h"
@@ -85,11 +86,11 @@ void EditRelatedFile(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& 
     case RelatedFile::AsciiDisplay:
     case RelatedFile::AnsiDisplay:
       if (ChangeDirectory(drives, textPath) != 0) return;
-      fileName = ForceExtension(entry.data, related == RelatedFile::AnsiDisplay ? "ANS" : "ASC");
+      fileName = dos::ForceExtension(entry.data, related == RelatedFile::AnsiDisplay ? "ANS" : "ASC");
       break;
     case RelatedFile::Questionnaire:
       if (ChangeDirectory(drives, homeDirectory) != 0) return;
-      fileName = ForceExtension(entry.data, "Q-A");
+      fileName = dos::ForceExtension(entry.data, "Q-A");
       break;
     case RelatedFile::None:
       return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dos/File.h"
+#include "dos/PathText.h"
 #include "kit/Kit.h"
 #include "menu/MenuRecord.h"
 #include "text/ColourFile.h"
@@ -68,8 +69,8 @@ void Export(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextS
   for (;;) {
     std::string answer = InputLine(kit, false, 39, kind.nameRow, 25, "Text Save Name", offered, FileNameInput);
     bool cancelled = IsCancelled(answer) || answer.empty();
-    if (!cancelled) offered = kind.extension.empty() ? answer : ForceExtension(answer, kind.extension);
-    bool done = cancelled || WriteUnder(kit, drives, PathIn(textPath, offered), screen, kind);
+    if (!cancelled) offered = kind.extension.empty() ? answer : dos::ForceExtension(answer, kind.extension);
+    bool done = cancelled || WriteUnder(kit, drives, dos::PathIn(textPath, offered), screen, kind);
     if (done && !cancelled) screen.*kind.rememberedName = offered;
     kit.EraseTopWindow();
     ShowMouse(kit);

@@ -6,11 +6,11 @@
 #include "dos/Drives.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
+#include "dos/PathText.h"
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -61,8 +61,8 @@ int CreateMenu(const dos::Drives& drives, const std::string& dosPath, std::span<
 std::optional<FileSelection> TakeName(kit::Kit& kit, const dos::Drives& drives, const std::string& typed,
                                       const NamePlace& place, bool menuMode,
                                       std::span<const uint8_t> newMenuRecord) {
-  std::string file = menuMode ? ForceExtension(typed, "MNU") : typed;
-  std::string dosPath = PathIn(place.directory, file);
+  std::string file = menuMode ? dos::ForceExtension(typed, "MNU") : typed;
+  std::string dosPath = dos::PathIn(place.directory, file);
   int error = OpenForReading(drives, dosPath);
   bool missing = error == dos::FileNotFound || (!menuMode && error == dos::PathNotFound);
   if (missing && !(menuMode && !newMenuRecord.empty())) return std::nullopt;
@@ -76,8 +76,8 @@ std::optional<FileSelection> TakeName(kit::Kit& kit, const dos::Drives& drives, 
     return std::nullopt;
   }
   FileSelection chosen;
-  chosen.name = PathIn(dos::AsciiUpper(place.prefix), menuMode ? file.substr(0, file.find('.')) : file);
-  chosen.path = PathIn(place.prefix, HostSpelling(drives, dosPath, file));
+  chosen.name = dos::PathIn(dos::AsciiUpper(place.prefix), menuMode ? file.substr(0, file.find('.')) : file);
+  chosen.path = dos::PathIn(place.prefix, HostSpelling(drives, dosPath, file));
   return chosen;
 }
 

@@ -5,6 +5,7 @@
 
 #include "dos/AsciiCase.h"
 #include "dos/Drives.h"
+#include "dos/PathText.h"
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
 #include "ui/Dialogs.h"
@@ -325,8 +326,8 @@ std::optional<FileSelection> FileSelector(kit::Kit& kit, dos::Drives& drives, st
       continue;
     }
     if (choice.kind == Choice::Kind::File) {
-      result = FileSelection{PathIn(dos::AsciiUpper(namePlace.prefix), entry.listed),
-                             PathIn(namePlace.prefix, entry.host)};
+      result = FileSelection{dos::PathIn(dos::AsciiUpper(namePlace.prefix), entry.listed),
+                             dos::PathIn(namePlace.prefix, entry.host)};
     } else if (choice.kind == Choice::Kind::Typed) {
       result = choice.typed;
     }

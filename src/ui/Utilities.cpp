@@ -6,21 +6,6 @@
 
 namespace kestrel {
 
-std::string ForceExtension(std::string_view name, std::string_view extension) {
-  std::string out(name.substr(0, name.find('.')));
-  out += '.';
-  out += extension;
-  return out;
-}
-
-std::string JoinPath(std::string_view first, std::string_view second) {
-  std::string out(first);
-  out += second;
-  size_t pair = out.find("\\\\");
-  if (pair != std::string::npos) out.erase(pair, 1);
-  return out;
-}
-
 std::string NumberText(unsigned value, int width) {
   std::string digits = std::to_string(value);
   if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), ' ');
@@ -35,14 +20,6 @@ int FindText(std::string_view needle, std::string_view text, bool caseSensitive)
 
 bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
-}
-
-std::string PathIn(std::string_view directory, std::string_view name) {
-  bool absolute = (name.size() >= 2 && name[1] == ':') || (!name.empty() && name[0] == '\\');
-  if (absolute || directory.empty()) return std::string(name);
-  std::string path(directory);
-  if (path.back() != '\\' && path.back() != ':') path += '\\';
-  return path + std::string(name);
 }
 
 int ChangeDirectory(dos::Drives& drives, std::string_view path) {

@@ -15,19 +15,12 @@ class Kit;
 
 namespace kestrel {
 
-// Everything from the name's first dot is replaced by "." and the extension.
-std::string ForceExtension(std::string_view name, std::string_view extension);
-// The two texts joined; the first pair of backslashes in a row becomes one.
-std::string JoinPath(std::string_view first, std::string_view second);
 // Decimal digits right-aligned in width columns (width 0: the digits alone).
 std::string NumberText(unsigned value, int width);
 // Position (from 1) of needle in text, 0 when absent; without case the two
 // are compared in capitals, accented letters of code page 437 included.
 int FindText(std::string_view needle, std::string_view text, bool caseSensitive);
 bool Contains(std::string_view text, std::string_view part);
-// A file name in a directory: the name itself when it has a drive or starts
-// at a root, or when the directory is empty (the current one).
-std::string PathIn(std::string_view directory, std::string_view name);
 
 // Makes the path current (its drive first); 0 or the error number. An
 // empty path changes nothing.
