@@ -10,6 +10,7 @@
 #include "dos/File.h"
 #include "menu/MenuText.h"
 #include "dos/PathText.h"
+#include "kit/FindText.h"
 #include "editor/GridDisplay.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSelector.h"
@@ -122,7 +123,7 @@ void NewCommand(App& app) {
 
 void SaveCommand(App& app) {
   OpenMenu& open = app.openMenu;
-  if (Contains(open.Document().fileName, "NONAME")) {
+  if (kit::Contains(open.Document().fileName, "NONAME")) {
     open.SetFileName("NONAME.MNU");
     std::optional<std::string> name = AskMenuName(app, 10, 9, "Save Name", open.Document().fileName);
     if (!name) return;

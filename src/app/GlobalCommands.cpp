@@ -9,6 +9,7 @@
 #include "global/GlobalCommands.h"
 #include "app/SaveQuestion.h"
 #include "dos/File.h"
+#include "kit/FindText.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"
 
@@ -50,7 +51,7 @@ std::optional<GlobalCommandRow> GlobalCommandOf(CommandCode code) {
 // menu has no file, whatever a file of that name holds.
 bool ChangedCurrentMenu(const App& app, const GlobalRunSummary& summary) {
   const std::string& name = app.openMenu.Document().fileName;
-  if (Contains(name, "NONAME")) return false;
+  if (kit::Contains(name, "NONAME")) return false;
   std::string current = MenuFilePath(app, name);
   return std::any_of(summary.changedPaths.begin(), summary.changedPaths.end(),
                      [&](const std::string& path) { return dos::SameFile(app.drives, path, current); });

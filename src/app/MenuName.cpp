@@ -4,8 +4,8 @@
 #include "app/CurrentMenu.h"
 #include "dos/File.h"
 #include "dos/PathText.h"
+#include "kit/FindText.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -26,7 +26,7 @@ std::optional<std::string> AskMenuName(App& app, int x, int y, std::string_view 
     std::string path = MenuFilePath(app, name);
     // An unnamed menu has no file of its own: a NONAME.MNU on disk holds
     // something else.
-    bool ownFile = !Contains(app.openMenu.Document().fileName, "NONAME") &&
+    bool ownFile = !kit::Contains(app.openMenu.Document().fileName, "NONAME") &&
                    dos::SameFile(app.drives, path, MenuFilePath(app, app.openMenu.Document().fileName));
     if (!ownFile && dos::FileExists(app.drives, path) &&
         !IsYes(AskChoice(app.kit, x + 5, y + 2, "File Exist.Overwrite ? (Y/N)", YesNoEsc)))

@@ -12,8 +12,8 @@
 #include "dos/PathText.h"
 #include "editor/GridDisplay.h"
 #include "dos/FileIdentity.h"
+#include "kit/FindText.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -90,7 +90,7 @@ std::string RescueUnsavedMenu(App& app) {
   const MenuDocument& menu = open.Document();
   if (open.Saved()) return {};
   std::vector<std::pair<std::string, std::string>> places;  // directory and name
-  if (Contains(menu.fileName, "NONAME")) {
+  if (kit::Contains(menu.fileName, "NONAME")) {
     places.emplace_back(dos::JoinPath(app.state.homeDirectory, "\\"), "NONAME.MNU");
   } else {
     std::string path = app.drives.Absolute(MenuFilePath(app, menu.fileName));

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "app/CurrentMenu.h"
 #include "app/MenuName.h"
+#include "kit/FindText.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -15,7 +15,7 @@ SaveAnswer AskToSaveMenu(App& app, const std::string& name, int x, int y) {
   if (!IsYes(answer)) return SaveAnswer::Declined;
 
   std::string saveName = name;
-  if (Contains(saveName, "NONAME")) {
+  if (kit::Contains(saveName, "NONAME")) {
     std::optional<std::string> typed = AskMenuName(app, x, y, "Save Name", "NONAME.MNU");
     // Esc at the name keeps the menu as it is, unsaved, and the caller stays.
     if (!typed) return SaveAnswer::Cancelled;

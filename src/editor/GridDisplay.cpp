@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/Kit.h"
+#include "kit/NumberText.h"
 #include "ui/Utilities.h"
 #include "editor/GridLayout.h"
 #include "editor/GridMark.h"
@@ -52,7 +53,7 @@ std::string FieldText(const Grid& grid, const MenuEntry& entry, int field) {
     case 3:
       return HotKeyText(entry.hotKey);
     case 4:
-      return NumberText(entry.security, 5);
+      return kit::NumberText(entry.security, 5);
     case 5:
       return FlagsText(entry.flags);
   }
@@ -98,10 +99,10 @@ std::string HotKeyText(uint8_t key) {
 }
 
 std::string TypeText(uint8_t type, bool flagsLayout) {
-  if (flagsLayout) return type == EmptySlotType ? std::string(4, ' ') : NumberText(type, 3) + " ";
+  if (flagsLayout) return type == EmptySlotType ? std::string(4, ' ') : kit::NumberText(type, 3) + " ";
   if (type <= 55) return std::string(CommandTypeName(type));
   if (type >= EmptySlotType) return std::string(23, ' ');
-  return "Unknown Type  " + NumberText(type, 3) + std::string(6, ' ');
+  return "Unknown Type  " + kit::NumberText(type, 3) + std::string(6, ' ');
 }
 
 void DrawGridFrame(const Grid& grid) {

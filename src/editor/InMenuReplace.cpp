@@ -8,10 +8,10 @@
 #include "editor/GridDisplay.h"
 #include "editor/MouseWait.h"
 #include "kit/FieldEditor.h"
+#include "kit/FindText.h"
 #include "kit/Kit.h"
 #include "kit/PullDownMenu.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -93,7 +93,7 @@ void OfferEntries(Grid& grid, kit::PullDownMenu& menuBar, const Offer& offer) {
 
 std::string ReplacedData(const std::string& data, const std::string& search, const std::string& replacement,
                          bool caseSensitive) {
-  int at = FindText(search, data, caseSensitive);
+  int at = kit::FindText(search, data, caseSensitive);
   if (at == 0) return data;
   std::string out = data;
   out.replace(static_cast<size_t>(at - 1), search.size(), replacement);
@@ -120,7 +120,7 @@ void ReplaceData(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar) 
   OfferEntries(grid, menuBar,
                Offer{DataColumn, 35, 14, "Replace Data (Y/N/ESC) ?",
                      [&](const MenuEntry& entry) {
-                       return !entry.data.empty() && FindText(search, entry.data, caseSensitive) > 0;
+                       return !entry.data.empty() && kit::FindText(search, entry.data, caseSensitive) > 0;
                      },
                      [&](MenuEntry& entry) { entry.data = ReplacedData(entry.data, search, replacement, caseSensitive); }});
 }

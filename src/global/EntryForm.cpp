@@ -3,7 +3,7 @@
 #include "editor/GridDisplay.h"
 #include "global/EntryPattern.h"
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
+#include "kit/NumberText.h"
 
 namespace kestrel {
 
@@ -37,7 +37,7 @@ uint8_t WithForeground(uint8_t colour, int foreground) {
 std::string FormValueText(const MenuEntry& entry, FormField field) {
   switch (field) {
     case FormField::Type:
-      return entry.type < AnyType ? NumberText(entry.type, 3) : std::string(3, ' ');
+      return entry.type < AnyType ? kit::NumberText(entry.type, 3) : std::string(3, ' ');
     case FormField::Key:
       return std::string(1, entry.hotKey != AnyHotKey ? static_cast<char>(entry.hotKey) : ' ');
     case FormField::Data: {
@@ -46,7 +46,7 @@ std::string FormValueText(const MenuEntry& entry, FormField field) {
       return shown;
     }
     case FormField::Sec: {
-      std::string shown = entry.security != AnySecurity ? NumberText(entry.security, 0) : "";
+      std::string shown = entry.security != AnySecurity ? kit::NumberText(entry.security, 0) : "";
       shown.resize(5, ' ');
       return shown;
     }

@@ -1,7 +1,7 @@
 #include "print/Listings.h"
 
+#include "kit/NumberText.h"
 #include "menu/FlagsText.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -21,14 +21,14 @@ std::string MenuHeading(std::string_view fileName) { return "Menu File Name : " 
 
 std::string KeyPiece(uint8_t hotKey) {
   if (hotKey == AutoHotKey) return " |Auto | ";
-  if (hotKey < 32 || hotKey > 126) return " | " + NumberText(hotKey, 3) + " | ";
+  if (hotKey < 32 || hotKey > 126) return " | " + kit::NumberText(hotKey, 3) + " | ";
   return std::string(" |  ") + static_cast<char>(hotKey) + "  | ";
 }
 
 std::string TableLine(const MenuEntry& entry) {
   std::string data = entry.data.substr(0, DataColumns);
   data.resize(DataColumns, ' ');
-  return "|  " + NumberText(entry.type, 2) + "  | " + data + KeyPiece(entry.hotKey) + NumberText(entry.security, 5) +
+  return "|  " + kit::NumberText(entry.type, 2) + "  | " + data + KeyPiece(entry.hotKey) + kit::NumberText(entry.security, 5) +
          " | " + FlagsText(entry.flags) + " |";
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "config/BbsConfig.h"
+#include "kit/NumberText.h"
 #include "kit/Screen.h"
 #include "menu/MenuRecord.h"
 #include "text/CharacterSets.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
@@ -25,10 +25,10 @@ void DrawStatus(kit::Screen& out, const TextEditor& editor) {
   out.FastWrite(31, 1, "Alt-F10 Help", EditorAttr);
   out.FastWrite(45, 1, editor.insertMode ? "INS" : "   ", EditorAttr);
   out.FastWrite(53, 1, "X ", EditorAttr);
-  out.FastWrite(55, 1, NumberText(editor.cursorColumn, 0) + "  ", EditorAttr);
+  out.FastWrite(55, 1, kit::NumberText(editor.cursorColumn, 0) + "  ", EditorAttr);
   // The blanks after a two-digit column reach the "Y".
   out.FastWrite(58, 1, "Y ", EditorAttr);
-  out.FastWrite(60, 1, NumberText(editor.cursorLine, 0) + "  ", EditorAttr);
+  out.FastWrite(60, 1, kit::NumberText(editor.cursorLine, 0) + "  ", EditorAttr);
   out.FastWrite(70, 1, "HighLight", ColourAttr(editor.highlight.foreground, editor.highlight.background));
 }
 
@@ -36,7 +36,7 @@ void DrawLine(kit::Screen& out, int row, int k, const TextScreen& screen, const 
               const SecurityLevelTable& levels) {
   // Lines past the entries belong to free slots, open to every caller.
   uint16_t security = k <= document.entryCount ? document.Entry(k).security : 0;
-  out.FastWrite(1, row, NumberText(k, 2), EditorAttr);
+  out.FastWrite(1, row, kit::NumberText(k, 2), EditorAttr);
   out.Fill(3, row, 1, static_cast<uint8_t>(SecurityClassLetter(levels, security)), EditorAttr);
   out.Fill(4, row, 1, Bar, EditorAttr);
   const TextLine& line = screen.Line(k);

@@ -1,26 +1,9 @@
 #include "ui/Utilities.h"
 
 #include "dos/Drives.h"
-#include "kit/CharCase.h"
 #include "kit/Kit.h"
 
 namespace kestrel {
-
-std::string NumberText(unsigned value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), ' ');
-  return digits;
-}
-
-int FindText(std::string_view needle, std::string_view text, bool caseSensitive) {
-  size_t at = caseSensitive ? text.find(needle)
-                            : kit::UpCase437(std::string(text)).find(kit::UpCase437(std::string(needle)));
-  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
-}
-
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
 
 int ChangeDirectory(dos::Drives& drives, std::string_view path) {
   if (path.empty()) return 0;

@@ -15,13 +15,6 @@ class Kit;
 
 namespace kestrel {
 
-// Decimal digits right-aligned in width columns (width 0: the digits alone).
-std::string NumberText(unsigned value, int width);
-// Position (from 1) of needle in text, 0 when absent; without case the two
-// are compared in capitals, accented letters of code page 437 included.
-int FindText(std::string_view needle, std::string_view text, bool caseSensitive);
-bool Contains(std::string_view text, std::string_view part);
-
 // Makes the path current (its drive first); 0 or the error number. An
 // empty path changes nothing.
 int ChangeDirectory(dos::Drives& drives, std::string_view path);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dos/AsciiCase.h"
 #include "dos/PathText.h"
 
 using namespace dos;
@@ -21,3 +22,5 @@ TEST(PathText, JoinPathReducesTheFirstDoubleBackslash) {
   EXPECT_EQ(JoinPath("C:\\BBS", "\\*.*"), "C:\\BBS\\*.*");
   EXPECT_EQ(JoinPath("A\\\\B\\", "\\C"), "A\\B\\\\C");
 }
+
+TEST(PathText, NamesTakeCapitalsOfAsciiLettersOnly) { EXPECT_EQ(AsciiUpper("top.mnu\x84"), "TOP.MNU\x84"); }
