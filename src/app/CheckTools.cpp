@@ -12,7 +12,6 @@
 #include "dos/Errors.h"
 #include "dos/PathText.h"
 #include "kit/Cp437.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

@@ -6,6 +6,7 @@
 #include "config/ReadBbsConfiguration.h"
 #include "config/SettingsFile.h"
 #include "config/SetupDialog.h"
+#include "dos/Drives.h"
 #include "dos/PathText.h"
 #include "ui/Dialogs.h"
 #include "ui/Utilities.h"

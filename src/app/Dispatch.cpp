@@ -8,7 +8,7 @@
 #include "app/Shell.h"
 #include "app/TextCommands.h"
 #include "app/ViewCommands.h"
-#include "ui/Utilities.h"
+#include "dos/Drives.h"
 #include "app/Configuration.h"
 #include "app/EditorCommands.h"
 #include "editor/GridDisplay.h"

@@ -6,6 +6,7 @@
 #include "app/CurrentMenu.h"
 #include "app/MenuName.h"
 #include "dos/AsciiCase.h"
+#include "dos/Drives.h"
 #include "dos/Errors.h"
 #include "dos/File.h"
 #include "menu/MenuText.h"

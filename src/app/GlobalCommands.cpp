@@ -5,13 +5,13 @@
 
 #include "app/App.h"
 #include "app/CurrentMenu.h"
+#include "dos/Drives.h"
 #include "editor/GridDisplay.h"
 #include "global/GlobalCommands.h"
 #include "app/SaveQuestion.h"
 #include "dos/File.h"
 #include "kit/FindText.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CurrentMenu.h"
 #include "app/Dispatch.h"
+#include "dos/Drives.h"
 #include "dos/PathText.h"
 #include "help/HelpScreens.h"
 #include "app/MenuBar.h"

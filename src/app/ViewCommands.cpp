@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/SecurityLevel.h"
 #include "app/SaveQuestion.h"
+#include "dos/Drives.h"
 #include "print/PrinterDumps.h"
 #include "simulation/Simulation.h"
 #include "text/ExternalEditors.h"

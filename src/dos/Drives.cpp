@@ -200,6 +200,11 @@ int Drives::ChangeDirectory(std::string_view dosPath) {
   return Ok;
 }
 
+int ChangeDirectory(Drives& drives, std::string_view path) {
+  if (path.empty()) return Ok;
+  return drives.ChangeDirectory(path);
+}
+
 int Drives::MakeDirectory(std::string_view dosPath) {
   fs::path host;
   if (int error = ToHost(dosPath, host)) return error;

@@ -70,6 +70,10 @@ class Drives {
   std::filesystem::path startHost_;
 };
 
+// Makes the path current (its drive first); 0 or the error number. An
+// empty path changes nothing.
+int ChangeDirectory(Drives& drives, std::string_view path);
+
 // Finds a name in a host directory without regard to case; the exact name
 // first. Empty when nothing matches.
 std::optional<std::string> FindNameNoCase(const std::filesystem::path& dir, std::string_view name);

@@ -11,7 +11,6 @@
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "dos/Drives.h"
 #include "editor/CellEdit.h"
 #include "editor/CommandKinds.h"
 #include "editor/DataPaths.h"

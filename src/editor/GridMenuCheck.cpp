@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "dos/AsciiCase.h"
+#include "dos/Drives.h"
 #include "dos/Errors.h"
 #include "editor/FindingsList.h"
 #include "editor/GridMoves.h"
 #include "editor/MenuLinks.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

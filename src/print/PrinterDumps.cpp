@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "dos/Drives.h"
 #include "dos/File.h"
 #include "dos/Printer.h"
 #include "menu/CommandTypes.h"
 #include "print/Listings.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

@@ -1,5 +1,6 @@
 #include "simulation/BbsWalk.h"
 
+#include "dos/Drives.h"
 #include "dos/PathText.h"
 #include "menu/MenuLinks.h"
 

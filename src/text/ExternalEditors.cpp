@@ -1,11 +1,11 @@
 #include "text/ExternalEditors.h"
 
+#include "dos/Drives.h"
 #include "dos/Environment.h"
 #include "menu/CommandTypes.h"
 #include "text/ExternalProgram.h"
 #include "text/ShellWords.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

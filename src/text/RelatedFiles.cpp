@@ -9,7 +9,6 @@
 #include "menu/CommandTypes.h"
 #include "text/ExternalEditors.h"
 #include "text/ExternalProgram.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "dos/Drives.h"
 #include "dos/File.h"
 #include "dos/PathText.h"
 #include "kit/Kit.h"

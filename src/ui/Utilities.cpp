@@ -1,14 +1,8 @@
 #include "ui/Utilities.h"
 
-#include "dos/Drives.h"
 #include "kit/Kit.h"
 
 namespace kestrel {
-
-int ChangeDirectory(dos::Drives& drives, std::string_view path) {
-  if (path.empty()) return 0;
-  return drives.ChangeDirectory(path);
-}
 
 void SetTextColours(kit::Kit& kit, int foreground, int background) {
   kit.screen.SetColours(foreground, background & 0x07);

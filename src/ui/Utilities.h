@@ -6,18 +6,12 @@
 #include <string>
 #include <string_view>
 
-namespace dos {
-class Drives;
-}
 namespace kit {
 class Kit;
 }
 
 namespace kestrel {
 
-// Makes the path current (its drive first); 0 or the error number. An
-// empty path changes nothing.
-int ChangeDirectory(dos::Drives& drives, std::string_view path);
 void SetTextColours(kit::Kit& kit, int foreground, int background);
 // First line 32 hides the cursor; 6 and 7 give the normal one.
 void SetCursorLines(kit::Kit& kit, int first, int last);

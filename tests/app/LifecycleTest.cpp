@@ -7,11 +7,11 @@
 #include "app/FileCommands.h"
 #include "app/Lifecycle.h"
 #include "config/BbsFileLayout.h"
+#include "dos/Drives.h"
 #include "menu/MenuRecord.h"
 #include "support/BbsApp.h"
 #include "support/MenuEdits.h"
 #include "support/ScreenChecks.h"
-#include "ui/Utilities.h"
 
 using namespace kestrel;
 using testing_support::BbsApp;
