@@ -8,8 +8,8 @@
 #include "config/SetupDialog.h"
 #include "dos/Drives.h"
 #include "dos/PathText.h"
+#include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

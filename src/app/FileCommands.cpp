@@ -12,10 +12,10 @@
 #include "menu/MenuText.h"
 #include "dos/PathText.h"
 #include "kit/FindText.h"
+#include "kit/MousePointer.h"
 #include "editor/GridDisplay.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSelector.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

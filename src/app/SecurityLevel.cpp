@@ -1,7 +1,7 @@
 #include "app/SecurityLevel.h"
 
 #include "app/App.h"
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
 #include "kit/FieldEditor.h"
 
 namespace kestrel {

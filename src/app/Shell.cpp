@@ -2,8 +2,9 @@
 
 #include "app/App.h"
 #include "dos/ChildProgram.h"
+#include "kit/ColoursAndCursor.h"
+#include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 #include "ui/ChildRunner.h"
 
 namespace kestrel {

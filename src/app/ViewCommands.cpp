@@ -4,6 +4,9 @@
 #include "app/SecurityLevel.h"
 #include "app/SaveQuestion.h"
 #include "dos/Drives.h"
+#include "kit/ColoursAndCursor.h"
+#include "kit/MousePointer.h"
+#include "kit/WaitForKeyOrClick.h"
 #include "print/PrinterDumps.h"
 #include "simulation/Simulation.h"
 #include "text/ExternalEditors.h"
@@ -11,7 +14,6 @@
 #include "text/TextViewer.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSelector.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

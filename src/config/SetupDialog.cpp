@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
 #include "dos/AsciiCase.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"

@@ -5,7 +5,7 @@
 
 #include "editor/ListWindow.h"
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
 
 namespace kestrel {
 

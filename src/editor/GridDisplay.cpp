@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "kit/ColoursAndCursor.h"
 #include "kit/Kit.h"
 #include "kit/NumberText.h"
-#include "ui/Utilities.h"
 #include "editor/GridLayout.h"
 #include "editor/GridMark.h"
 #include "menu/CommandTypes.h"

@@ -7,6 +7,7 @@
 #include "editor/CellEdit.h"
 #include "editor/CommandKinds.h"
 #include "editor/DataPaths.h"
+#include "kit/MousePointer.h"
 #include "text/RelatedFiles.h"
 #include "editor/GridClipboard.h"
 #include "editor/GridDisplay.h"
@@ -22,7 +23,6 @@
 #include "help/HelpScreens.h"
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

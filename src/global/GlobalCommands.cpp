@@ -5,8 +5,8 @@
 #include "global/PatternEditor.h"
 #include "global/RunSummary.h"
 #include "kit/Kit.h"
+#include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

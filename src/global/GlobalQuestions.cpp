@@ -2,8 +2,8 @@
 
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
+#include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

@@ -9,8 +9,9 @@
 #include "global/EntryForm.h"
 #include "global/GlobalQuestions.h"
 #include "global/MenuImageEdit.h"
+#include "kit/ColoursAndCursor.h"
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
 
 namespace kestrel {
 

@@ -9,7 +9,7 @@
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
 
 namespace kestrel {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
+#include "kit/WaitForKeyOrClick.h"
 
 namespace kestrel {
 

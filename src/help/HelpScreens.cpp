@@ -2,7 +2,7 @@
 
 #include "help/HelpImage.h"
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
+#include "kit/WaitForKeyOrClick.h"
 
 namespace kestrel {
 

@@ -2,6 +2,8 @@
 
 #include "dos/Drives.h"
 #include "dos/PathText.h"
+#include "kit/ColoursAndCursor.h"
+#include "kit/MousePointer.h"
 #include "menu/MenuLinks.h"
 
 #include <string>
@@ -17,7 +19,6 @@
 #include "menu/MenuText.h"
 #include "menu/TextScreen.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

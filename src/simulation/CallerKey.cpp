@@ -1,7 +1,7 @@
 #include "simulation/CallerKey.h"
 
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
 
 namespace kestrel {
 

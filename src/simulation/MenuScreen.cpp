@@ -4,10 +4,11 @@
 #include <string>
 
 #include "kit/CharCase.h"
+#include "kit/ColoursAndCursor.h"
 #include "kit/Kit.h"
+#include "kit/MousePointer.h"
 #include "simulation/CallerKey.h"
 #include "text/TextViewer.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

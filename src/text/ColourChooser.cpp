@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
 
 namespace kestrel {
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "kit/ColoursAndCursor.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
+#include "kit/MousePointer.h"
 #include "ui/ChildRunner.h"
 #include "ui/Dialogs.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

@@ -5,13 +5,13 @@
 #include "config/BbsConfig.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
+#include "kit/MousePointer.h"
 #include "menu/MenuRecord.h"
 #include "text/ColourChooser.h"
 #include "menu/OpenMenu.h"
 #include "text/TextEditorKeys.h"
 #include "text/TextEditorView.h"
 #include "menu/TextScreen.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

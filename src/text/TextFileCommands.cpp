@@ -7,13 +7,13 @@
 #include "dos/File.h"
 #include "dos/PathText.h"
 #include "kit/Kit.h"
+#include "kit/MousePointer.h"
 #include "menu/MenuRecord.h"
 #include "text/ColourFile.h"
 #include "text/PlainTextFile.h"
 #include "menu/TextScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSelector.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 

@@ -10,7 +10,8 @@
 #include "dos/Sauce.h"
 #include "kit/Kit.h"
 #include "kit/ScrollBack.h"
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
+#include "kit/WaitForKeyOrClick.h"
 
 namespace kestrel {
 

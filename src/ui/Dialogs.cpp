@@ -4,7 +4,8 @@
 
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
-#include "ui/Utilities.h"
+#include "kit/MousePointer.h"
+#include "kit/WaitForKeyOrClick.h"
 
 namespace kestrel {
 

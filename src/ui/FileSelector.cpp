@@ -8,10 +8,10 @@
 #include "dos/PathText.h"
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
+#include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
 #include "ui/FileListing.h"
 #include "ui/FileNameEntry.h"
-#include "ui/Utilities.h"
 
 namespace kestrel {
 
