@@ -231,7 +231,7 @@ void RenameFileCommand(App& app, FileKind kind) {
   if (!source) return;
   std::string shown = kind == FileKind::Menu ? source->name + ".MNU" : source->name;
   std::optional<std::string> target = AskTargetName(app, kind, place.nameRow, " New File Name ", shown);
-  int error = target ? dos::RenameFile(app.drives, source->path, *target) : 0;
+  int error = target ? dos::RenameFile(app.drives, source->path, *target) : dos::DosError(dos::Ok);
   CloseNameWindow(app);
   if (error == dos::AccessDenied && dos::FileExists(app.drives, *target))
     ShowMessage(app.kit, "A file of that name exists already");

@@ -59,9 +59,10 @@ std::vector<std::string> RescueFilesAtStart(App& app) {
   std::vector<std::string> paths;
   for (const std::string& directory : directories) {
     std::vector<dos::DirEntry> found;
-    dos::FindFiles(app.drives, dos::PathIn(directory, RescueWildcard), 0, found);  // hidden temporaries are not listed
-    for (const dos::DirEntry& entry : found) paths.push_back(dos::PathIn(directory, entry.name));
-  }
+    // Hidden temporaries are not listed; no match or no directory leaves
+    // found empty, and there is nothing to rescue there.
+    dos::IgnoreError(dos::FindFiles(app.drives, dos::PathIn(directory, RescueWildcard), 0, found));
+    for (const dos::DirEntry& entry : found) paths.push_back(dos::PathIn(directory, entry.name));  }
   return paths;
 }
 

@@ -64,8 +64,8 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return MatchPart(p.name, n.name) && MatchPart(p.extension, n.extension);
 }
 
-int FindFiles(const Drives& drives, std::string_view pattern, uint8_t attributeMask,
-              std::vector<DirEntry>& found) {
+DosError FindFiles(const Drives& drives, std::string_view pattern, uint8_t attributeMask,
+                   std::vector<DirEntry>& found) {
   found.clear();
   std::string text(pattern);
   std::replace(text.begin(), text.end(), '/', '\\');

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dos/Drives.h"
+#include "dos/Errors.h"
 
 namespace dos {
 
@@ -44,7 +45,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // left out. A pattern ending in a backslash means "*.*". Sorted by name
 // without regard to case. 0, or 2 (nothing matched), 3 (path not found),
 // 15 (invalid drive).
-int FindFiles(const Drives& drives, std::string_view pattern, uint8_t attributeMask,
-              std::vector<DirEntry>& found);
+DosError FindFiles(const Drives& drives, std::string_view pattern, uint8_t attributeMask,
+                   std::vector<DirEntry>& found);
 
 }  // namespace dos

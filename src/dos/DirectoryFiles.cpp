@@ -18,7 +18,7 @@ DirectoryFiles::~DirectoryFiles() {
   if (dirFd_ >= 0) ::close(dirFd_);
 }
 
-int DirectoryFiles::Open(const Drives& drives, std::string_view dosDirectory) {
+DosError DirectoryFiles::Open(const Drives& drives, std::string_view dosDirectory) {
   drives_ = &drives;
   dosDirectory_ = std::string(dosDirectory);
   // Kept ready to have a name put behind it.
@@ -50,7 +50,7 @@ std::string DirectoryFiles::HostName(std::string_view name) const {
   return found != byCapitals_.end() ? found->second : given;
 }
 
-int DirectoryFiles::Read(std::string_view name, std::vector<uint8_t>& bytes) {
+DosError DirectoryFiles::Read(std::string_view name, std::vector<uint8_t>& bytes) {
   bytes.clear();
   if (dirFd_ < 0) return FileNotOpen;
   // Not blocking in open, and nothing but a regular file read: a FIFO would
@@ -82,7 +82,7 @@ int DirectoryFiles::Read(std::string_view name, std::vector<uint8_t>& bytes) {
   return error;
 }
 
-int DirectoryFiles::Save(std::string_view name, std::span<const uint8_t> bytes, SaveFlush flush) {
+DosError DirectoryFiles::Save(std::string_view name, std::span<const uint8_t> bytes, SaveFlush flush) {
   if (dirFd_ < 0) return FileNotOpen;
   std::string host = HostName(name);
   // A link is saved through to the file it names, wherever that is.
@@ -92,7 +92,7 @@ int DirectoryFiles::Save(std::string_view name, std::span<const uint8_t> bytes, 
   return error;
 }
 
-int DirectoryFiles::Flush() {
+DosError DirectoryFiles::Flush() {
   if (dirFd_ < 0) return FileNotOpen;
 #ifdef __linux__
   if (::syncfs(dirFd_) != 0) return ErrorFromErrno(errno, true);

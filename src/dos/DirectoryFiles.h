@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dos/Drives.h"
+#include "dos/Errors.h"
 #include "dos/File.h"
 
 namespace dos {
@@ -29,16 +30,16 @@ class DirectoryFiles {
   // dosDirectory as FindFiles takes the directory part of a pattern:
   // "C:\BBS\MENU\", "C:" or "" for the current directory. 0, or 3 (path
   // not found), 15 (invalid drive).
-  int Open(const Drives& drives, std::string_view dosDirectory);
+  DosError Open(const Drives& drives, std::string_view dosDirectory);
 
   // A whole file; 5 for a directory.
-  int Read(std::string_view name, std::vector<uint8_t>& bytes);
+  DosError Read(std::string_view name, std::vector<uint8_t>& bytes);
   // As SaveFileSafely: a temporary file renamed over the old one, its
   // permissions kept, a read-only file refused with 5. A new name is
   // created as given.
-  int Save(std::string_view name, std::span<const uint8_t> bytes, SaveFlush flush);
+  DosError Save(std::string_view name, std::span<const uint8_t> bytes, SaveFlush flush);
   // Everything written flushed to the disk.
-  int Flush();
+  DosError Flush();
 
  private:
   std::string HostName(std::string_view name) const;

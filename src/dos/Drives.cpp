@@ -167,7 +167,7 @@ std::string Drives::Absolute(std::string_view dosPath) const {
   return std::string(1, drive) + ":" + JoinDos(parts);
 }
 
-int Drives::ToHost(std::string_view dosPath, fs::path& host) const {
+DosError Drives::ToHost(std::string_view dosPath, fs::path& host) const {
   if (dosPath.find('\0') != std::string_view::npos) return PathNotFound;
   std::string abs = Absolute(dosPath);
   int index = DriveIndex(abs[0]);
@@ -176,7 +176,7 @@ int Drives::ToHost(std::string_view dosPath, fs::path& host) const {
   return Ok;
 }
 
-int Drives::ChangeDirectory(std::string_view dosPath) {
+DosError Drives::ChangeDirectory(std::string_view dosPath) {
   if (dosPath.empty()) return PathNotFound;
   if (dosPath.find('\0') != std::string_view::npos) return PathNotFound;
   if (dosPath.size() == 2 && HasDrive(dosPath)) {
@@ -205,13 +205,12 @@ int ChangeDirectory(Drives& drives, std::string_view path) {
   return drives.ChangeDirectory(path);
 }
 
-int Drives::MakeDirectory(std::string_view dosPath) {
-  fs::path host;
+DosError Drives::MakeDirectory(std::string_view dosPath) {  fs::path host;
   if (int error = ToHost(dosPath, host)) return error;
   std::error_code ec;
   if (fs::symlink_status(host, ec).type() != fs::file_type::not_found && !ec) return AccessDenied;
   if (!fs::is_directory(host.parent_path(), ec)) return PathNotFound;
-  if (::mkdir(host.c_str(), 0777) != 0) return errno == ENOENT ? PathNotFound : ErrorFromErrno(errno, true);
+  if (::mkdir(host.c_str(), 0777) != 0) return errno == ENOENT ? DosError(PathNotFound) : ErrorFromErrno(errno, true);
   return Ok;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "dos/Errors.h"
+
 namespace dos {
 
 class Drives {
@@ -52,8 +54,8 @@ class Drives {
   // DOS semantics: "D:" alone changes the drive; "D:\X" changes drive and
   // its directory; a relative path goes from the current directory. 0 or
   // the error number (3 path not found, 15 invalid drive).
-  int ChangeDirectory(std::string_view dosPath);
-  int MakeDirectory(std::string_view dosPath);
+  DosError ChangeDirectory(std::string_view dosPath);
+  DosError MakeDirectory(std::string_view dosPath);
 
   // The absolute DOS form of a path ("C:\BBS\MENU\TOP.MNU"), "." and ".."
   // resolved, separators as backslashes (forward slashes accepted).
@@ -61,7 +63,7 @@ class Drives {
   // The host path of a DOS path; each component is matched without regard
   // to case when no exact match exists, missing ones keep the given name.
   // 0, 15 for a drive without mapping, 3 for a name holding a NUL byte.
-  int ToHost(std::string_view dosPath, std::filesystem::path& host) const;
+  DosError ToHost(std::string_view dosPath, std::filesystem::path& host) const;
 
  private:
   std::array<std::optional<std::filesystem::path>, 26> map_;

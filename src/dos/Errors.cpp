@@ -28,7 +28,7 @@ std::string ErrorCodeText(int code) {
   return "Error Code : " + std::to_string(code) + " (" + std::string(ErrorMeaning(code)) + ")";
 }
 
-int ErrorFromErrno(int hostErrno, bool writing) {
+DosError ErrorFromErrno(int hostErrno, bool writing) {
   switch (hostErrno) {
     case 0:
       return Ok;

@@ -46,6 +46,6 @@ constexpr void IgnoreError(DosError) {}
 
 // The DOS error number for a host errno value. ENOENT gives 2; callers that
 // know the directory is missing give 3 themselves.
-int ErrorFromErrno(int hostErrno, bool writing);
+DosError ErrorFromErrno(int hostErrno, bool writing);
 
 }  // namespace dos

@@ -36,12 +36,12 @@ int OpenFlags(OpenMode mode) {
 }
 
 // The error number of a failed open of a host path.
-int OpenError(int hostErrno, const fs::path& host, bool writing) {
+DosError OpenError(int hostErrno, const fs::path& host, bool writing) {
   if (hostErrno == ENOENT) return MissingError(host);
   return ErrorFromErrno(hostErrno, writing);
 }
 
-int WriteAll(int fd, const void* buffer, size_t n) {
+DosError WriteAll(int fd, const void* buffer, size_t n) {
   const char* p = static_cast<const char*>(buffer);
   while (n > 0) {
     ssize_t done = ::write(fd, p, n);
@@ -73,8 +73,9 @@ File::~File() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-int File::Open(const Drives& drives, std::string_view dosName, OpenMode mode) {
-  if (fd_ >= 0) Close();
+DosError File::Open(const Drives& drives, std::string_view dosName, OpenMode mode) {
+  // A handle opened again lets go of the old file, as under DOS.
+  if (fd_ >= 0) IgnoreError(Close());
   fs::path host;
   if (int error = drives.ToHost(dosName, host)) return error;
   bool writing = mode != OpenMode::Read;
@@ -108,7 +109,7 @@ int File::Open(const Drives& drives, std::string_view dosName, OpenMode mode) {
   return Ok;
 }
 
-int File::Read(void* buffer, size_t n, size_t* got) {
+DosError File::Read(void* buffer, size_t n, size_t* got) {
   if (got) *got = 0;
   if (fd_ < 0) return FileNotOpen;
   char* p = static_cast<char*>(buffer);
@@ -127,24 +128,24 @@ int File::Read(void* buffer, size_t n, size_t* got) {
   return Ok;
 }
 
-int File::ReadExact(void* buffer, size_t n) {
+DosError File::ReadExact(void* buffer, size_t n) {
   size_t got = 0;
   if (int error = Read(buffer, n, &got)) return error;
   return got == n ? Ok : DiskReadError;
 }
 
-int File::Write(const void* buffer, size_t n) {
+DosError File::Write(const void* buffer, size_t n) {
   if (fd_ < 0) return FileNotOpen;
   return WriteAll(fd_, buffer, n);
 }
 
-int File::Seek(uint64_t position) {
+DosError File::Seek(uint64_t position) {
   if (fd_ < 0) return FileNotOpen;
   if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0) return ErrorFromErrno(errno, false);
   return Ok;
 }
 
-int File::Truncate() {
+DosError File::Truncate() {
   if (fd_ < 0) return FileNotOpen;
   off_t here = ::lseek(fd_, 0, SEEK_CUR);
   if (here < 0) return ErrorFromErrno(errno, true);
@@ -152,7 +153,7 @@ int File::Truncate() {
   return Ok;
 }
 
-int File::Size(uint64_t* size) const {
+DosError File::Size(uint64_t* size) const {
   if (fd_ < 0) return FileNotOpen;
   struct stat st;
   if (::fstat(fd_, &st) != 0) return ErrorFromErrno(errno, false);
@@ -160,7 +161,7 @@ int File::Size(uint64_t* size) const {
   return Ok;
 }
 
-int File::Close() {
+DosError File::Close() {
   if (fd_ < 0) return FileNotOpen;
   int fd = fd_;
   fd_ = -1;
@@ -169,7 +170,7 @@ int File::Close() {
   return Ok;
 }
 
-int RecordFile::ReadRecord(std::span<uint8_t> record, bool* got) {
+DosError RecordFile::ReadRecord(std::span<uint8_t> record, bool* got) {
   *got = false;
   if (record.size() < recordSize_) return DiskReadError;
   size_t n = 0;
@@ -178,7 +179,7 @@ int RecordFile::ReadRecord(std::span<uint8_t> record, bool* got) {
   return Ok;
 }
 
-int RecordFile::WriteRecord(std::span<const uint8_t> record) {
+DosError RecordFile::WriteRecord(std::span<const uint8_t> record) {
   if (record.size() >= recordSize_) return file_.Write(record.data(), recordSize_);
   std::vector<uint8_t> padded(record.begin(), record.end());
   padded.resize(recordSize_, 0);
@@ -192,11 +193,13 @@ constexpr size_t TextChunk = 64 * 1024;
 }
 
 TextFile::~TextFile() {
-  if (writing_ && !pending_.empty()) file_.Write(pending_.data(), pending_.size());
+  // Nobody is left to hear of a failure here; Close is the call that reports.
+  if (writing_ && !pending_.empty()) IgnoreError(file_.Write(pending_.data(), pending_.size()));
 }
 
-int TextFile::OpenRead(const Drives& drives, std::string_view dosName) {
-  if (IsOpen()) Close();
+// A text file opened again lets go of the old one, as File::Open does.
+DosError TextFile::OpenRead(const Drives& drives, std::string_view dosName) {
+  if (IsOpen()) IgnoreError(Close());
   filled_ = 0;
   pos_ = 0;
   ended_ = false;
@@ -205,15 +208,15 @@ int TextFile::OpenRead(const Drives& drives, std::string_view dosName) {
   return file_.Open(drives, dosName, OpenMode::Read);
 }
 
-int TextFile::OpenWrite(const Drives& drives, std::string_view dosName) {
-  if (IsOpen()) Close();
+DosError TextFile::OpenWrite(const Drives& drives, std::string_view dosName) {
+  if (IsOpen()) IgnoreError(Close());
   pending_.clear();
   writing_ = true;
   return file_.Open(drives, dosName, OpenMode::Create);
 }
 
-int TextFile::OpenAppend(const Drives& drives, std::string_view dosName) {
-  if (IsOpen()) Close();
+DosError TextFile::OpenAppend(const Drives& drives, std::string_view dosName) {
+  if (IsOpen()) IgnoreError(Close());
   pending_.clear();
   writing_ = true;
   // Text written after an end-of-file mark would never be read back, so a
@@ -237,7 +240,7 @@ int TextFile::OpenAppend(const Drives& drives, std::string_view dosName) {
   return file_.Open(drives, dosName, OpenMode::Append);
 }
 
-int TextFile::Fill() {
+DosError TextFile::Fill() {
   if (ended_ || readError_) return readError_;
   // Left uninitialised: a short file touches a page of it, not 64 KB.
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(TextChunk);
@@ -264,12 +267,12 @@ bool TextFile::Eof() {
   while (pos_ >= filled_) {
     if (readError_) return false;  // the next ReadLine reports it
     if (ended_) return true;
-    Fill();
+    IgnoreError(Fill());  // kept in readError_ for the next ReadLine
   }
   return false;
 }
 
-int TextFile::ReadLine(std::string& line, size_t maxLength) {
+DosError TextFile::ReadLine(std::string& line, size_t maxLength) {
   line.clear();
   if (!IsOpen()) return FileNotOpen;
   if (writing_) return DiskReadError;
@@ -285,7 +288,7 @@ int TextFile::ReadLine(std::string& line, size_t maxLength) {
         return error;
       }
       if (ended_) break;
-      Fill();
+      IgnoreError(Fill());  // kept in readError_, returned at the top of the loop
       continue;
     }
     const uint8_t* start = buffer_.get() + pos_;
@@ -311,7 +314,7 @@ int TextFile::ReadLine(std::string& line, size_t maxLength) {
   return Ok;
 }
 
-int TextFile::Write(std::string_view text) {
+DosError TextFile::Write(std::string_view text) {
   if (!IsOpen()) return FileNotOpen;
   if (!writing_) return DiskWriteError;
   pending_.append(text);
@@ -323,12 +326,12 @@ int TextFile::Write(std::string_view text) {
   return Ok;
 }
 
-int TextFile::WriteLine(std::string_view text) {
+DosError TextFile::WriteLine(std::string_view text) {
   if (int error = Write(text)) return error;
   return Write("\r\n");
 }
 
-int TextFile::Close() {
+DosError TextFile::Close() {
   if (!IsOpen()) return FileNotOpen;
   int error = Ok;
   if (writing_ && !pending_.empty()) error = file_.Write(pending_.data(), pending_.size());
@@ -347,8 +350,8 @@ bool FileExists(const Drives& drives, std::string_view dosName) {
   return file.Open(drives, dosName, OpenMode::Read) == Ok;
 }
 
-int ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<uint8_t>& bytes,
-                  size_t maxBytes) {
+DosError ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<uint8_t>& bytes,
+                       size_t maxBytes) {
   bytes.clear();
   File file;
   if (int error = file.Open(drives, dosName, OpenMode::Read)) return error;
@@ -383,7 +386,7 @@ std::string TemporaryName(const std::string& name) {
 
 }  // namespace
 
-int SaveInDirectory(int dirFd, const std::string& name, std::span<const uint8_t> bytes, SaveFlush flush) {
+DosError SaveInDirectory(int dirFd, const std::string& name, std::span<const uint8_t> bytes, SaveFlush flush) {
   struct stat old;
   bool hadOld = ::fstatat(dirFd, name.c_str(), &old, 0) == 0;
   // Only a regular file is replaced: renaming over a FIFO or a device (a
@@ -436,8 +439,8 @@ int SaveInDirectory(int dirFd, const std::string& name, std::span<const uint8_t>
   return Ok;
 }
 
-int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes,
-                   SaveFlush flush) {
+DosError SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes,
+                        SaveFlush flush) {
   fs::path host;
   if (int error = drives.ToHost(dosName, host)) return error;
   std::error_code ec;
@@ -455,7 +458,7 @@ int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<con
   return error;
 }
 
-int RenameFile(const Drives& drives, std::string_view fromDos, std::string_view toDos) {
+DosError RenameFile(const Drives& drives, std::string_view fromDos, std::string_view toDos) {
   fs::path from, to;
   if (int error = drives.ToHost(fromDos, from)) return error;
   if (int error = drives.ToHost(toDos, to)) return error;
@@ -470,7 +473,7 @@ int RenameFile(const Drives& drives, std::string_view fromDos, std::string_view 
   return Ok;
 }
 
-int DeleteFile(const Drives& drives, std::string_view dosName) {
+DosError DeleteFile(const Drives& drives, std::string_view dosName) {
   fs::path host;
   if (int error = drives.ToHost(dosName, host)) return error;
   std::error_code ec;

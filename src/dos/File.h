@@ -31,17 +31,17 @@ class File {
   // a missing directory on the way 3. Only regular files are read and
   // only they or character devices written: anything else (a FIFO, a
   // socket, /dev/zero for reading) gives 5 at once. Open never blocks.
-  int Open(const Drives& drives, std::string_view dosName, OpenMode mode);
+  DosError Open(const Drives& drives, std::string_view dosName, OpenMode mode);
   bool IsOpen() const { return fd_ >= 0; }
   // Reads up to n bytes; *got tells how many (fewer only at the end).
-  int Read(void* buffer, size_t n, size_t* got);
+  DosError Read(void* buffer, size_t n, size_t* got);
   // Reads exactly n bytes; 100 when the file ends first.
-  int ReadExact(void* buffer, size_t n);
-  int Write(const void* buffer, size_t n);
-  int Seek(uint64_t position);
-  int Truncate();  // at the current position
-  int Size(uint64_t* size) const;
-  int Close();
+  DosError ReadExact(void* buffer, size_t n);
+  DosError Write(const void* buffer, size_t n);
+  DosError Seek(uint64_t position);
+  DosError Truncate();  // at the current position
+  DosError Size(uint64_t* size) const;
+  DosError Close();
 
  private:
   int fd_ = -1;
@@ -51,14 +51,14 @@ class File {
 class RecordFile {
  public:
   explicit RecordFile(size_t recordSize) : recordSize_(recordSize) {}
-  int Open(const Drives& drives, std::string_view dosName, OpenMode mode) {
+  DosError Open(const Drives& drives, std::string_view dosName, OpenMode mode) {
     return file_.Open(drives, dosName, mode);
   }
   // Reads the next record into record (recordSize bytes). *got is false at
   // the end of the file; a final part-record counts as the end.
-  int ReadRecord(std::span<uint8_t> record, bool* got);
-  int WriteRecord(std::span<const uint8_t> record);
-  int Close() { return file_.Close(); }
+  DosError ReadRecord(std::span<uint8_t> record, bool* got);
+  DosError WriteRecord(std::span<const uint8_t> record);
+  DosError Close() { return file_.Close(); }
   bool IsOpen() const { return file_.IsOpen(); }
 
  private:
@@ -75,11 +75,11 @@ class TextFile {
   TextFile& operator=(TextFile&&) = default;
   ~TextFile();  // writes what is still pending, without reporting
 
-  int OpenRead(const Drives& drives, std::string_view dosName);
-  int OpenWrite(const Drives& drives, std::string_view dosName);  // create or truncate
+  DosError OpenRead(const Drives& drives, std::string_view dosName);
+  DosError OpenWrite(const Drives& drives, std::string_view dosName);  // create or truncate
   // Creates a missing file; an end-of-file mark (Ctrl-Z) near the end of
   // an existing one is cut off so that the new text can be read back.
-  int OpenAppend(const Drives& drives, std::string_view dosName);
+  DosError OpenAppend(const Drives& drives, std::string_view dosName);
   // True at the end of the text; false while a read error waits to be
   // reported by the next ReadLine.
   bool Eof();
@@ -88,20 +88,20 @@ class TextFile {
   // line; at the end an empty line and 0. No call reads more than
   // MaxTextLineBytes: the bytes after that read as the next line.
   static constexpr size_t MaxTextLineBytes = 1024 * 1024;
-  int ReadLine(std::string& line, size_t maxLength = 255);
-  int Write(std::string_view text);
-  int WriteLine(std::string_view text);  // text and CR LF
-  int Close();
+  DosError ReadLine(std::string& line, size_t maxLength = 255);
+  DosError Write(std::string_view text);
+  DosError WriteLine(std::string_view text);  // text and CR LF
+  DosError Close();
   bool IsOpen() const { return file_.IsOpen(); }
 
  private:
-  int Fill();
+  DosError Fill();
   File file_;
   std::unique_ptr<uint8_t[]> buffer_;  // TextChunk bytes once reading starts
   size_t filled_ = 0;
   size_t pos_ = 0;
   bool ended_ = false;  // physical end or Ctrl-Z seen
-  int readError_ = 0;   // a failed read, reported by the next ReadLine
+  DosError readError_;  // a failed read, reported by the next ReadLine
   bool writing_ = false;
   std::string pending_;  // output not yet written
 };
@@ -110,8 +110,8 @@ class TextFile {
 bool FileExists(const Drives& drives, std::string_view dosName);
 
 // Reads a whole file (at most maxBytes) into bytes.
-int ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<uint8_t>& bytes,
-                  size_t maxBytes = SIZE_MAX);
+DosError ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<uint8_t>& bytes,
+                       size_t maxBytes = SIZE_MAX);
 
 // Writes bytes to a temporary file in the target's directory, flushes it to
 // the disk and renames it over the target, keeping an old file's
@@ -122,13 +122,13 @@ int ReadWholeFile(const Drives& drives, std::string_view dosName, std::vector<ui
 // SaveFlush::Later skips the flush to the disk (the rename is as atomic),
 // for a run that saves many files and flushes them once at its end.
 enum class SaveFlush { Now, Later };
-int SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes,
-                   SaveFlush flush = SaveFlush::Now);
+DosError SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes,
+                        SaveFlush flush = SaveFlush::Now);
 
 // 5 when the new name exists already (as under DOS), 17 across file systems.
-int RenameFile(const Drives& drives, std::string_view fromDos, std::string_view toDos);
+DosError RenameFile(const Drives& drives, std::string_view fromDos, std::string_view toDos);
 // 5 for a directory.
-int DeleteFile(const Drives& drives, std::string_view dosName);
+DosError DeleteFile(const Drives& drives, std::string_view dosName);
 
 // True when both names lead to one existing file (through links, in any
 // spelling).

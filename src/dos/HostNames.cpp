@@ -137,7 +137,7 @@ bool ResolveNoCase(const fs::path& root, const std::vector<std::string>& compone
   return found;
 }
 
-int MissingError(const fs::path& host) {
+DosError MissingError(const fs::path& host) {
   std::error_code ec;
   return fs::is_directory(host.parent_path(), ec) ? FileNotFound : PathNotFound;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/Errors.h"
+
 namespace dos {
 
 bool EqualNoCase(std::string_view a, std::string_view b);
@@ -27,6 +29,6 @@ bool RelativeComponents(const std::filesystem::path& outer, const std::filesyste
                         std::vector<std::string>& parts);
 
 // 2 when the directory of a missing host path exists, otherwise 3.
-int MissingError(const std::filesystem::path& host);
+DosError MissingError(const std::filesystem::path& host);
 
 }  // namespace dos

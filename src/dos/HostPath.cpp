@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace dos {
 
-int DosPathOfHost(const Drives& drives, const fs::path& host, std::string& dosPath) {
+DosError DosPathOfHost(const Drives& drives, const fs::path& host, std::string& dosPath) {
   std::error_code ec;
   fs::path absolute = fs::absolute(host, ec);
   if (ec) absolute = host;

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "dos/Drives.h"
+#include "dos/Errors.h"
 
 namespace dos {
 
 // "C:\RA\MENUS\TOP.MNU" for /srv/bbs/RA/MENUS/TOP.MNU when C: maps to
 // /srv/bbs; the longest mapping that holds the file wins. 0, 15 when no
 // drive holds it, 3 when a name holds a backslash (DOS cannot say it).
-int DosPathOfHost(const Drives& drives, const std::filesystem::path& host, std::string& dosPath);
+DosError DosPathOfHost(const Drives& drives, const std::filesystem::path& host, std::string& dosPath);
 
 }  // namespace dos

@@ -26,7 +26,7 @@ Printer::Printer(Printer&& other) noexcept
 
 Printer& Printer::operator=(Printer&& other) noexcept {
   if (this != &other) {
-    EndListing();
+    IgnoreError(EndListing());  // as the destructor: a listing left open is given up
     target_ = std::move(other.target_);
     out_ = std::exchange(other.out_, nullptr);
     pipe_ = other.pipe_;
@@ -36,16 +36,18 @@ Printer& Printer::operator=(Printer&& other) noexcept {
   return *this;
 }
 
-Printer::~Printer() { EndListing(); }
+Printer::~Printer() { IgnoreError(EndListing()); }  // nobody is left to hear of it
 
-int Printer::BeginListing() {
-  if (out_) EndListing();
+DosError Printer::BeginListing() {
+  // Only a listing whose writing already failed is still open here; its
+  // error was reported then.
+  if (out_) IgnoreError(EndListing());
   pipe_ = !target_.empty() && target_[0] == '|';
   if (!pipe_) {
     // A named pipe that no spooler reads fails here at once (ENXIO) instead
     // of blocking in open; the writes block as usual.
     int fd = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) return errno == ENOENT ? PathNotFound : ErrorFromErrno(errno, true);
+    if (fd < 0) return errno == ENOENT ? DosError(PathNotFound) : ErrorFromErrno(errno, true);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     out_ = ::fdopen(fd, "ab");
     if (!out_) {
@@ -101,14 +103,14 @@ int Printer::BeginListing() {
   return Ok;
 }
 
-int Printer::Write(std::string_view bytes) {
+DosError Printer::Write(std::string_view bytes) {
   if (!out_) return FileNotOpen;
   if (bytes.empty()) return Ok;
   if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) return ErrorFromErrno(errno, true);
   return Ok;
 }
 
-int Printer::EndListing() {
+DosError Printer::EndListing() {
   if (!out_) return Ok;
   int error = Ok;
   if (std::fflush(out_) != 0) error = ErrorFromErrno(errno, true);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "dos/Errors.h"
+
 struct sigaction;
 
 namespace dos {
@@ -27,13 +29,13 @@ class Printer {
   // command through the command processor ("processor -c COMMAND"), its
   // standard input reading the listing. A listing already open is ended
   // first.
-  int BeginListing();
+  DosError BeginListing();
   // 103 when no listing is open; 101 when the command no longer reads.
-  int Write(std::string_view bytes);
+  DosError Write(std::string_view bytes);
   // Closes the file, or closes the pipe and waits for the command: 101 when
   // it could not be started or ended with a status other than 0. 0 when no
   // listing is open.
-  int EndListing();
+  DosError EndListing();
 
  private:
   std::string target_;  // host path or |command

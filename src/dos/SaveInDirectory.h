@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "dos/Errors.h"
 #include "dos/File.h"
 
 namespace dos {
@@ -14,6 +15,6 @@ namespace dos {
 // name is the host's name of the file in the directory, not a link. 0 or
 // the DOS error number; on failure the old file stays as it was and the
 // temporary file is removed.
-int SaveInDirectory(int dirFd, const std::string& name, std::span<const uint8_t> bytes, SaveFlush flush);
+DosError SaveInDirectory(int dirFd, const std::string& name, std::span<const uint8_t> bytes, SaveFlush flush);
 
 }  // namespace dos

@@ -63,9 +63,11 @@ std::string FileAreaDirectory(std::string_view data, const FileAreaList& fileAre
 void MakeDirectoryPath(dos::Drives& drives, std::string_view path) {
   std::string whole(path);
   if (!whole.empty() && whole.back() == '\\') whole.pop_back();
+  // A part that exists already refuses with 5 and the walk goes on; the
+  // caller learns what came of it by entering the directory.
   for (size_t i = 1; i < whole.size(); ++i)
-    if (whole[i] == '\\') drives.MakeDirectory(whole.substr(0, i));
-  if (!whole.empty()) drives.MakeDirectory(whole);
+    if (whole[i] == '\\') dos::IgnoreError(drives.MakeDirectory(whole.substr(0, i)));
+  if (!whole.empty()) dos::IgnoreError(drives.MakeDirectory(whole));
 }
 
 void EditRelatedFile(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& settings,

@@ -35,7 +35,7 @@ std::string Refusal(const std::string& name) {
 int OpenForReading(const dos::Drives& drives, const std::string& dosPath) {
   dos::File file;
   int error = file.Open(drives, dosPath, dos::OpenMode::Read);
-  if (error == dos::Ok) file.Close();
+  if (error == dos::Ok) dos::IgnoreError(file.Close());  // only read: nothing to lose
   return error;
 }
 

@@ -99,7 +99,7 @@ TEST(File, ShortBlocksAndRecordsCannotBeReadWhole) {
   char block[8];
   EXPECT_EQ(file.ReadExact(block, 8), dos::Ok);
   EXPECT_EQ(file.ReadExact(block, 8), dos::DiskReadError);  // two bytes were left
-  file.Close();
+  EXPECT_EQ(file.Close(), dos::Ok);
   EXPECT_EQ(file.ReadExact(block, 1), dos::FileNotOpen);
 
   dos::RecordFile records(4);
@@ -171,7 +171,7 @@ TEST(SaveFileSafely, ReplacesTheFileKeepingItsPermissions) {
   dos::File file;
   EXPECT_EQ(file.Open(drives, "C:\\MENU\\LOCKED.MNU", dos::OpenMode::Create), dos::AccessDenied);
   EXPECT_EQ(file.Open(drives, "C:\\MENU\\LOCKED.MNU", dos::OpenMode::Read), dos::Ok);
-  file.Close();
+  EXPECT_EQ(file.Close(), dos::Ok);
   EXPECT_EQ(TempTree::Read(locked), "kept");
 
   EXPECT_EQ(dos::SaveFileSafely(drives, "C:\\NODIR\\TOP.MNU", Bytes("x")), dos::PathNotFound);

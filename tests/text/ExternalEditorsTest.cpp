@@ -52,7 +52,7 @@ TEST(ShellWords, FileNamesBecomeOneWordTheShellCannotReadInto) {
   DemoApp t;
   t.bbs.WriteBytes(t.bbs.text / "we;ird.asc", "x");
   t.bbs.WriteBytes(t.bbs.text / "welcome.asc", "x");
-  t.drives.ChangeDirectory(TextDirectory);
+  ASSERT_EQ(t.drives.ChangeDirectory(TextDirectory), dos::Ok);
   const std::string text = t.bbs.text.string();
   struct Case {
     std::string name, word;
@@ -268,7 +268,7 @@ TEST(EditRelatedFile, ATextDirectoryThatCannotBeEnteredRunsNothing) {
 
 TEST(EditRelatedFile, MakeDirectoryPathCreatesEveryLevel) {
   DemoApp t;
-  t.drives.ChangeDirectory("C:\\RA");
+  ASSERT_EQ(t.drives.ChangeDirectory("C:\\RA"), dos::Ok);
   MakeDirectoryPath(t.drives, "C:\\RA\\NEW\\ONE\\TWO\\");
   EXPECT_TRUE(fs::is_directory(t.bbs.home / "NEW" / "ONE" / "TWO"));
   MakeDirectoryPath(t.drives, "REL\\PATH");

@@ -39,7 +39,7 @@ struct Rig {
     kit = std::make_unique<kit::Kit>(console);
     tree.Dir("MENUS");
     drives.Map('C', tree.Root());
-    drives.ChangeDirectory("C:\\MENUS");
+    EXPECT_EQ(drives.ChangeDirectory("C:\\MENUS"), dos::Ok);
   }
   fs::path Menus(std::string_view name = "") const { return tree / "MENUS" / name; }
   void Files(const std::vector<std::string>& names, std::string_view dir = "MENUS") const {
@@ -270,7 +270,7 @@ TEST(FileSelector, SubDirectoriesFollowTheFilesAndCanBeEnteredAndLeft) {
 TEST(FileSelector, ADriveRootHasNoParentAndItsNamesCarryTheRoot) {
   Rig t;
   t.tree.File("TOP.MNU", "x");
-  t.drives.ChangeDirectory("C:\\");
+  ASSERT_EQ(t.drives.ChangeDirectory("C:\\"), dos::Ok);
   std::vector<std::string> cells;
   auto chosen = t.Run("<CHECK><CR>", [&] { cells = t.Cells(); });
   EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 3),
@@ -280,7 +280,7 @@ TEST(FileSelector, ADriveRootHasNoParentAndItsNamesCarryTheRoot) {
   EXPECT_EQ(chosen->path, "C:\\TOP.MNU");
 
   // A drive letter alone names that drive's root.
-  t.drives.ChangeDirectory("C:\\MENUS");
+  ASSERT_EQ(t.drives.ChangeDirectory("C:\\MENUS"), dos::Ok);
   chosen = t.Run("<CR>", {}, "C:*.MNU");
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->name, "C:\\TOP");
