@@ -18,9 +18,13 @@ std::string MenuFilePath(const App& app, std::string_view name);
 // removes it.
 dos::DosError ReadCurrentMenu(App& app, std::string_view name);
 // Saves the menu under name: it is saved unless the write fails, which is
-// shown with its error number and leaves the menu unsaved. The rescue file
-// the menu came from goes once it is saved.
+// shown with its error number and leaves the menu unsaved. When name is
+// the menu's own file and another program changed it since it was read,
+// the sysop is asked first; N leaves both as they are. The rescue file the
+// menu came from goes once it is saved.
 bool SaveMenuUnder(App& app, const std::string& name);
+// The notice for a menu that came in while another Kestrel has it open.
+void TellIfOpenElsewhere(App& app, bool openElsewhere);
 // The new-menu values in the open menu and the grid.
 void ClearCurrentMenu(App& app);
 

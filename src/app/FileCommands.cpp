@@ -78,6 +78,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
 
   incoming.document.fileName = target;
   incoming.document.previousFileName = open.Document().previousFileName;
+  const bool openElsewhere = incoming.openElsewhere;
   open.Open(std::move(incoming));
   if (fromBar) app.menuBar.Erase(app.kit);
   Grid grid = GridOf(app);
@@ -87,6 +88,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
     DrawGridStatus(grid);
     ClearGridHint(grid);
   }
+  TellIfOpenElsewhere(app, openElsewhere);
   return true;
 }
 

@@ -11,7 +11,6 @@
 #include "dos/File.h"
 #include "dos/PathText.h"
 #include "editor/GridDisplay.h"
-#include "dos/FileIdentity.h"
 #include "kit/FindText.h"
 #include "ui/Dialogs.h"
 
@@ -76,11 +75,13 @@ bool LoadRescueFile(App& app, const std::string& path, const std::string& menuNa
   // in unsaved, and its file is what a save will be held against.
   incoming.document.fileName = menuName;
   incoming.path = MenuFilePath(app, menuName);
-  incoming.identity = dos::IdentifyFile(app.drives, incoming.path);
+  TakeIncomingFile(app.drives, app.openMenu, incoming);
   incoming.rescueFile = path;
+  const bool openElsewhere = incoming.openElsewhere;
   app.openMenu.Open(std::move(incoming));
   Grid grid = GridOf(app);
   ShowGridFromTop(grid, true);
+  TellIfOpenElsewhere(app, openElsewhere);
   return true;
 }
 

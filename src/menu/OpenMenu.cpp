@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dos/AsciiCase.h"
 #include "dos/File.h"
 #include "menu/MenuFile.h"
 #include "menu/MenuText.h"
@@ -104,6 +105,7 @@ void OpenMenu::Open(IncomingMenu&& incoming) {
   filePath_ = std::move(incoming.path);
   identity_ = incoming.identity;
   rescueFile_ = std::move(incoming.rescueFile);
+  if (!incoming.lockedAlready) lock_ = std::move(incoming.lock);
   Restart(rescueFile_.empty());
 }
 
@@ -114,6 +116,7 @@ void OpenMenu::New() {
   filePath_.clear();
   identity_ = {};
   rescueFile_.clear();
+  lock_.Release();
   Restart(true);
 }
 
@@ -123,6 +126,9 @@ dos::DosError OpenMenu::Save(const dos::Drives& drives, std::string_view path) {
   touched_ = false;
   filePath_ = path;
   identity_ = dos::IdentifyFile(drives, path);
+  // The save put a new file in the old one's place: the lock follows it.
+  // Whether another Kestrel got there first is for its own sysop to hear.
+  if (!lock_.Holds(identity_)) lock_.Take(drives, path);
   if (!rescueFile_.empty()) {
     // The rescued work is in its menu now; a rescue file removed by hand
     // meanwhile is no matter.
@@ -136,17 +142,37 @@ std::vector<uint8_t> OpenMenu::FileImage() const { return MenuFileImage(document
 
 void OpenMenu::FoldText() { TextToMenu(document_, text_); }
 
+bool OpenMenu::ChangedOnDisk(const dos::Drives& drives, std::string_view path) const {
+  if (filePath_.empty()) return false;
+  bool ownFile = dos::AsciiUpper(drives.Absolute(path)) == dos::AsciiUpper(drives.Absolute(filePath_)) ||
+                 dos::SameFile(drives, path, filePath_);
+  if (!ownFile) return false;
+  dos::FileIdentity now = dos::IdentifyFile(drives, path);
+  return now.exists && now != identity_;
+}
+
 dos::DosError ReadIncomingMenu(const dos::Drives& drives, std::string_view path, const OpenMenu& over,
                                IncomingMenu& out) {
+  out.lock.Release();
   IncomingMenu read;
-  read.identity = dos::IdentifyFile(drives, path);
+  read.path = path;
+  TakeIncomingFile(drives, over, read);
   read.document = over.Document();
   TextScreen text = over.Text();
   if (dos::DosError error = ReadMenu(drives, path, read.document, text)) return error;
   read.lines = text.lines;
-  read.path = path;
   out = std::move(read);
   return dos::Ok;
+}
+
+void TakeIncomingFile(const dos::Drives& drives, const OpenMenu& over, IncomingMenu& incoming) {
+  incoming.identity = dos::IdentifyFile(drives, incoming.path);
+  incoming.lockedAlready = over.Lock().Holds(incoming.identity);
+  incoming.openElsewhere = false;
+  if (incoming.lockedAlready)
+    incoming.lock.Release();
+  else
+    incoming.openElsewhere = incoming.lock.Take(drives, incoming.path) == dos::LockState::HeldElsewhere;
 }
 
 }  // namespace kestrel

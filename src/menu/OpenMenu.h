@@ -17,6 +17,7 @@
 
 #include "dos/Errors.h"
 #include "dos/FileIdentity.h"
+#include "dos/FileLock.h"
 #include "menu/MenuHistory.h"
 #include "menu/MenuRecord.h"
 #include "menu/TextScreen.h"
@@ -36,6 +37,11 @@ struct IncomingMenu {
   // The rescue file the menu was read from instead, when it was: nothing
   // of it is in the menu's own file yet, so it comes in unsaved.
   std::string rescueFile;
+  // The lock other Kestrels see while the menu is open here; none when
+  // the open menu holds that file already.
+  dos::FileLock lock;
+  bool lockedAlready = false;
+  bool openElsewhere = false;  // another Kestrel holds the file
 };
 
 class OpenMenu {
@@ -60,6 +66,11 @@ class OpenMenu {
   // The rescue file the menu came from, until the menu is saved or
   // another one comes in.
   const std::string& RescueFile() const { return rescueFile_; }
+  const dos::FileLock& Lock() const { return lock_; }
+  // True when path is the menu's own file and another program changed it,
+  // or put another file in its place, since the menu last read or wrote
+  // it. A file that is gone has nothing to lose.
+  bool ChangedOnDisk(const dos::Drives& drives, std::string_view path) const;
 
   // The one door. Runs edit as one step of the history; a change that
   // leaves the state as it was keeps no step. A run (not 0) joins the step
@@ -113,13 +124,21 @@ class OpenMenu {
   std::string filePath_;
   dos::FileIdentity identity_;
   std::string rescueFile_;
+  dos::FileLock lock_;
 };
 
 // Reads the menu file at path as it would come in over the open menu: the
 // slots after its entries keep the open menu's colours. The file's
 // identity is taken before it is read, so that a change made meanwhile
-// shows as one later. 0, or the DOS error number with out as it was.
+// shows as one later, and the file is locked for other Kestrels (a lock
+// out held from an earlier read is given up first, or this Kestrel would
+// stand in its own way). 0, or the DOS error number with out as it was
+// otherwise.
 dos::DosError ReadIncomingMenu(const dos::Drives& drives, std::string_view path, const OpenMenu& over,
                                IncomingMenu& out);
+// The file at the incoming menu's path, as it is now, for the menu, and
+// locked for other Kestrels (for a menu read from somewhere else than its
+// own file).
+void TakeIncomingFile(const dos::Drives& drives, const OpenMenu& over, IncomingMenu& incoming);
 
 }  // namespace kestrel

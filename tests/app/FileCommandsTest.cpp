@@ -89,9 +89,12 @@ TEST(NewCommand, AnUnnamedMenuIsNamedAndEscAtTheNameKeepsIt) {
 
 TEST(SaveCommand, WritesOnlyWhatIsUnsavedAndNamesAnUnnamedMenu) {
   Started t;
+  const fs::file_time_type loaded = fs::last_write_time(t.menus / "TOP.MNU");
   fs::last_write_time(t.menus / "TOP.MNU", fs::file_time_type{});
   SaveCommand(t.A());  // saved already: nothing written
   EXPECT_EQ(fs::last_write_time(t.menus / "TOP.MNU"), fs::file_time_type{});
+  // The file as it was read again, or the next save would ask about it.
+  fs::last_write_time(t.menus / "TOP.MNU", loaded);
   t.Change();
   SaveCommand(t.A());
   EXPECT_EQ(t.PromptOf("TOP.MNU"), "Changed : ");

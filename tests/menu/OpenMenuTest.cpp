@@ -2,8 +2,10 @@
 // redone whole, and whether it is saved follows the revision it stands at.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <filesystem>
 
 #include "dos/Drives.h"
 #include "dos/TempTree.h"
@@ -238,6 +240,59 @@ TEST(OpenMenu, SaveKeepsTheFileItWroteAndAFailureLeavesTheMenuUnsaved) {
   EXPECT_EQ(written.Entry(2).display, "Bye");
   std::string bytes = testing_support::TempTree::Read(h.tree / "MENU.MNU");
   EXPECT_EQ(h.menu.FileImage(), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+// The menu's own file against what it was when the menu read or wrote it:
+// changed in place or replaced asks, a file that is gone or another file
+// does not.
+TEST(OpenMenu, ChangedOnDiskSinceItWasReadOrWritten) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& menu)> meanwhile;
+    const char* path;  // the file about to be written
+    bool changed;
+  };
+  const Case cases[] = {
+      {"nothing", [](const fs::path&) {}, "C:\\MENU.MNU", false},
+      {"nothing, another spelling", [](const fs::path&) {}, "C:\\menu.mnu", false},
+      {"rewritten in place",
+       [](const fs::path& menu) { std::ofstream(menu, std::ios::app) << "x"; },
+       "C:\\MENU.MNU", true},
+      {"replaced by another file",
+       [](const fs::path& menu) {
+         fs::copy_file(menu, menu.string() + ".new");
+         fs::rename(menu.string() + ".new", menu);
+       },
+       "C:\\MENU.MNU", true},
+      {"deleted", [](const fs::path& menu) { fs::remove(menu); }, "C:\\MENU.MNU", false},
+      {"rewritten, but another file is written",
+       [](const fs::path& menu) { std::ofstream(menu, std::ios::app) << "x"; }, "C:\\OTHER.MNU", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    History h;
+    h.Save();
+    c.meanwhile(h.tree / "MENU.MNU");
+    EXPECT_EQ(h.menu.ChangedOnDisk(h.drives, c.path), c.changed);
+    // Once written, the file is the menu's own as it is now.
+    if (c.changed) {
+      h.Save();
+      EXPECT_FALSE(h.menu.ChangedOnDisk(h.drives, c.path));
+    }
+  }
+  // A menu read from its file compares with the file as read.
+  History read;
+  read.Save();
+  IncomingMenu incoming;
+  ASSERT_EQ(ReadIncomingMenu(read.drives, "C:\\MENU.MNU", read.menu, incoming), 0);
+  read.menu.Open(std::move(incoming));
+  EXPECT_FALSE(read.menu.ChangedOnDisk(read.drives, "C:\\MENU.MNU"));
+  std::ofstream(read.tree / "MENU.MNU", std::ios::app) << "x";
+  EXPECT_TRUE(read.menu.ChangedOnDisk(read.drives, "C:\\MENU.MNU"));
+  // A new menu has no file to compare with.
+  read.menu.New();
+  EXPECT_FALSE(read.menu.ChangedOnDisk(read.drives, "C:\\MENU.MNU"));
 }
 
 }  // namespace
