@@ -1,6 +1,6 @@
 #include "config/Settings.h"
 
-#include "menu/FieldLayout.h"
+#include "dos/FieldLayout.h"
 
 namespace kestrel {
 
@@ -8,14 +8,14 @@ namespace {
 
 // KESTREL.CTL: one record of 217 bytes.
 namespace layout {
-constexpr Field Reserved{0, 67};  // zeros, ignored on reading
-constexpr Field AsciiEditor{67, 67};
-constexpr Field AnsiEditor{134, 67};
-constexpr Field FirstMenu{201, 9};
-constexpr Field BackupFlag{210, 1};
-constexpr Field FlagsEditFlag{211, 1};
-constexpr Field ManualFlag{212, 1};
-constexpr Field Spare{213, 4};  // zeros, ignored on reading
+constexpr dos::Field Reserved{0, 67};  // zeros, ignored on reading
+constexpr dos::Field AsciiEditor{67, 67};
+constexpr dos::Field AnsiEditor{134, 67};
+constexpr dos::Field FirstMenu{201, 9};
+constexpr dos::Field BackupFlag{210, 1};
+constexpr dos::Field FlagsEditFlag{211, 1};
+constexpr dos::Field ManualFlag{212, 1};
+constexpr dos::Field Spare{213, 4};  // zeros, ignored on reading
 static_assert(Spare.End() == SettingsRecordSize);
 }  // namespace layout
 

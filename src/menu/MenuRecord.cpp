@@ -1,6 +1,6 @@
 #include "menu/MenuRecord.h"
 
-#include "menu/FieldLayout.h"
+#include "dos/FieldLayout.h"
 #include "menu/MenuRecordLayout.h"
 
 namespace kestrel {
@@ -14,7 +14,7 @@ void PutFlags(std::span<uint8_t> bytes, const FlagSet& flags) {
 FlagSet GetFlags(std::span<const uint8_t> bytes) {
   FlagSet flags;
   for (size_t g = 0; g < flags.groups.size(); ++g)
-    flags.groups[g] = GetByte(bytes, Field{record::Flags.offset + g, 1});
+    flags.groups[g] = GetByte(bytes, dos::Field{record::Flags.offset + g, 1});
   return flags;
 }
 

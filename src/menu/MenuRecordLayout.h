@@ -2,19 +2,19 @@
 // record uses the same fields with its own meanings (noted on the right).
 #pragma once
 
-#include "menu/FieldLayout.h"
+#include "dos/FieldLayout.h"
 #include "menu/MenuRecord.h"
 
 namespace kestrel::record {
 
-constexpr Field Type{0, 1};      // header: highlightForeground
-constexpr Field Security{1, 2};  // header: highlightBackground (low byte used)
-constexpr Field Flags{3, 4};     // groups A, B, C, D
-constexpr Field Display{7, 76};  // header: prompt
-constexpr Field HotKey{83, 1};
-constexpr Field Data{84, 81};
-constexpr Field Foreground{165, 1};  // header: promptForeground
-constexpr Field Background{166, 1};  // header: promptBackground
+constexpr dos::Field Type{0, 1};      // header: highlightForeground
+constexpr dos::Field Security{1, 2};  // header: highlightBackground (low byte used)
+constexpr dos::Field Flags{3, 4};     // groups A, B, C, D
+constexpr dos::Field Display{7, 76};  // header: prompt
+constexpr dos::Field HotKey{83, 1};
+constexpr dos::Field Data{84, 81};
+constexpr dos::Field Foreground{165, 1};  // header: promptForeground
+constexpr dos::Field Background{166, 1};  // header: promptBackground
 static_assert(Background.End() == RecordSize);
 
 }  // namespace kestrel::record

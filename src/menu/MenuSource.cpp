@@ -148,8 +148,8 @@ enum class Shown {
 struct Setting {
   std::string_view name;
   Kind kind;
-  Field field;
-  Field background{0, 0};  // colours: where the background is
+  dos::Field field;
+  dos::Field background{0, 0};  // colours: where the background is
   Shown shown = Shown::Always;
 };
 
@@ -203,37 +203,37 @@ Record NewEntryRecord() {
 
 Record NewHeaderRecord() { return EncodeHeader(MenuHeader{}); }
 
-unsigned Highest(Field field) { return field.width == 1 ? 0xFF : 0xFFFF; }
+unsigned Highest(dos::Field field) { return field.width == 1 ? 0xFF : 0xFFFF; }
 
-unsigned GetNumber(const Record& bytes, Field field) {
+unsigned GetNumber(const Record& bytes, dos::Field field) {
   return field.width == 1 ? GetByte(bytes, field) : GetWord(bytes, field);
 }
 
-void PutNumber(Record& bytes, Field field, unsigned value) {
+void PutNumber(Record& bytes, dos::Field field, unsigned value) {
   if (field.width == 1)
     PutByte(bytes, field, static_cast<uint8_t>(value));
   else
     PutWord(bytes, field, static_cast<uint16_t>(value));
 }
 
-size_t TextLength(const Record& bytes, Field field) {
+size_t TextLength(const Record& bytes, dos::Field field) {
   return std::min<size_t>(bytes[field.offset], field.MaxChars());
 }
 
 // What follows a string's last character in its field, trailing zeros left
 // out (Kestrel writes zeros there).
-std::span<const uint8_t> StrayBytes(const Record& bytes, Field field) {
+std::span<const uint8_t> StrayBytes(const Record& bytes, dos::Field field) {
   size_t first = field.offset + 1 + TextLength(bytes, field);
   size_t end = field.End();
   while (end > first && bytes[end - 1] == 0) --end;
   return std::span<const uint8_t>(bytes).subspan(first, end - first);
 }
 
-bool SameField(const Record& a, const Record& b, Field field) {
+bool SameField(const Record& a, const Record& b, dos::Field field) {
   return std::equal(a.begin() + field.offset, a.begin() + field.End(), b.begin() + field.offset);
 }
 
-std::string FlagsValue(const Record& bytes, Field field) {
+std::string FlagsValue(const Record& bytes, dos::Field field) {
   std::string out;
   for (size_t group = 0; group < 4; ++group) {
     if (group) out += ' ';
@@ -258,7 +258,7 @@ std::string TypeValue(uint8_t type) {
 }
 
 std::string FormatValue(const Setting& setting, const Record& bytes) {
-  const Field field = setting.field;
+  const dos::Field field = setting.field;
   switch (setting.kind) {
     case Kind::CommandType:
       return TypeValue(bytes[field.offset]);
@@ -311,7 +311,7 @@ void WriteBlock(std::string& out, const std::array<Setting, N>& settings, bool e
 
 // ---- Reading a value into its field: nothing, or what is wrong with it.
 
-std::optional<std::string> ParseFlags(std::string_view text, Record& bytes, Field field) {
+std::optional<std::string> ParseFlags(std::string_view text, Record& bytes, dos::Field field) {
   const std::string wanted = "written as A:X------- B:-------- C:-------- D:-------- or as A1 B8";
   std::array<uint8_t, 4> groups{};
   std::array<bool, 4> seen{};
@@ -343,7 +343,7 @@ std::optional<std::string> ParseFlags(std::string_view text, Record& bytes, Fiel
 }
 
 // A colour by name or by number, up to what its field holds.
-std::optional<unsigned> ParseColour(std::string_view text, Field field) {
+std::optional<unsigned> ParseColour(std::string_view text, dos::Field field) {
   if (std::optional<unsigned> number = ParseNumber(text, Highest(field))) return number;
   return ColourFromName(text);
 }
@@ -363,7 +363,7 @@ std::optional<std::string> ParseColours(std::string_view text, Record& bytes, co
 }
 
 std::optional<std::string> ApplyValue(const Setting& setting, std::string_view value, Record& bytes) {
-  const Field field = setting.field;
+  const dos::Field field = setting.field;
   std::string message;
   switch (setting.kind) {
     case Kind::CommandType: {

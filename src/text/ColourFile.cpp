@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "dos/File.h"
-#include "menu/FieldLayout.h"
+#include "dos/FieldLayout.h"
 
 namespace kestrel {
 
 namespace {
 
 namespace record {
-constexpr Field Text{0, 76};  // a length byte, then up to 75 characters
-constexpr Field Foreground{76, 1};
-constexpr Field Background{77, 1};
+constexpr dos::Field Text{0, 76};  // a length byte, then up to 75 characters
+constexpr dos::Field Foreground{76, 1};
+constexpr dos::Field Background{77, 1};
 static_assert(Background.End() == ColourRecordSize);
 }  // namespace record
 

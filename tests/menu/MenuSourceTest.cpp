@@ -60,7 +60,7 @@ Bytes RandomMenu(std::mt19937& random) {
 // part-record.
 Bytes Foreign(Bytes file, std::mt19937& random) {
   for (size_t at = 0; at + RecordSize <= file.size(); at += RecordSize) {
-    for (Field field : {record::Display, record::Data}) {
+    for (dos::Field field : {record::Display, record::Data}) {
       size_t first = at + field.offset + 1 + std::min<size_t>(file[at + field.offset], field.MaxChars());
       for (size_t k = first; k < at + field.End(); ++k) file[k] = static_cast<uint8_t>(random());
       if (random() % 4 == 0) file[at + field.offset] = static_cast<uint8_t>(field.width + random() % (256 - field.width));

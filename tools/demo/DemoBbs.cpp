@@ -68,9 +68,9 @@ const Setting& Required(const fs::path& file, const std::map<std::string, Settin
 Bytes MakeConfig(const fs::path& file) {
   auto settings = ReadSettings(file);
   Bytes bytes(ConfigFileSize, 0);
-  auto put = [&](const std::string& name, kestrel::Field field) {
+  auto put = [&](const std::string& name, dos::Field field) {
     const Setting& path = Required(file, settings, name);
-    kestrel::PutShortString(bytes, field, FieldText(file, path.line, path.value, field.MaxChars()));
+    dos::PutShortString(bytes, field, FieldText(file, path.line, path.value, field.MaxChars()));
   };
   put("menu path", kestrel::bbsfile::MenuPathStored);
   put("text path", kestrel::bbsfile::TextPathStored);
@@ -90,7 +90,7 @@ Bytes MakeMessages(const fs::path& file) {
     if (blank == std::string::npos) SourceError(file, line.number, "expected 'NUMBER NAME'");
     long number = ParseNumber(file, line.number, line.text.substr(0, blank), 1, RecordsPerFile);
     std::string name = line.text.substr(line.text.find_first_not_of(' ', blank));
-    kestrel::PutShortString(Record(block, BoardRecordSize, number), BoardName,
+    dos::PutShortString(Record(block, BoardRecordSize, number), BoardName,
                             FieldText(file, line.number, name, BoardName.MaxChars()));
   }
   return block;
@@ -131,8 +131,8 @@ Bytes MakeFiles(const std::vector<DemoArea>& areas) {
   Bytes block(kestrel::FilesBlockSize, 0);
   for (const DemoArea& area : areas) {
     auto record = Record(block, AreaRecordSize, area.number);
-    kestrel::PutShortString(record, AreaName, area.name);
-    kestrel::PutShortString(record, AreaPath, area.path);
+    dos::PutShortString(record, AreaName, area.name);
+    dos::PutShortString(record, AreaPath, area.path);
   }
   return block;
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace kestrel {
+namespace dos {
 
 struct Field {
   size_t offset;
@@ -74,4 +74,4 @@ inline void PutShortString(std::span<uint8_t> bytes, Field field, std::string_vi
   std::copy_n(text.begin(), length, bytes.begin() + field.offset + 1);
 }
 
-}  // namespace kestrel
+}  // namespace dos
