@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "dos/ConsoleDevice.h"
+#include "kit/ConsoleDevice.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const kit::Screen::CellArray before = whole.Cells();
 
-  dos::ConsoleDevice all(whole);
+  kit::ConsoleDevice all(whole);
   all.Write(bytes);
-  dos::ConsoleDevice some(pieces);
+  kit::ConsoleDevice some(pieces);
   for (size_t at = 0; at < bytes.size();) {
     split = split * 1103515245u + 12345u;
     size_t length = std::min<size_t>(1 + (split >> 16) % 17, bytes.size() - at);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "dos/ConsoleDevice.h"
 #include "dos/Drives.h"
 #include "dos/File.h"
 #include "dos/Sauce.h"
+#include "kit/ConsoleDevice.h"
 #include "kit/Kit.h"
 #include "kit/ScrollBack.h"
 #include "kit/MousePointer.h"
@@ -53,7 +53,7 @@ bool ReadDisplayFile(dos::Drives& drives, std::string_view textPath, std::string
 // can only be told from the art at the end of the file.
 uint8_t DrawDisplayFile(kit::Kit& kit, std::string_view file) {
   std::string_view content = dos::DisplayContent(file);
-  dos::ConsoleDevice con(kit.screen, kit.screen.Attr(), dos::IceColours(file));
+  kit::ConsoleDevice con(kit.screen, kit.screen.Attr(), dos::IceColours(file));
   DrainMouseClicks(kit);
   uint8_t key = NoKey;
   for (size_t at = 0; at < content.size() && key == NoKey; at += CharactersBetweenKeyChecks) {

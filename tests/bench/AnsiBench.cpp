@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "dos/ConsoleDevice.h"
 #include "dos/Sauce.h"
+#include "kit/ConsoleDevice.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void Interpret(benchmark::State& state, const std::string& bytes) {
   }
   std::string_view content = dos::DisplayContent(bytes);
   kit::Screen screen;
-  dos::ConsoleDevice con(screen);
+  kit::ConsoleDevice con(screen);
   for (auto _ : state) {
     con.Write(content);
     benchmark::DoNotOptimize(screen.Cells().data());

@@ -21,9 +21,9 @@
 #include <memory>
 #include <string>
 
-#include "dos/ConsoleDevice.h"
 #include "dos/Sauce.h"
 #include "kit/Backend.h"
+#include "kit/ConsoleDevice.h"
 #include "kit/Kit.h"
 #include "kit/ScrollBack.h"
 #include "kit/TerminalBackend.h"
@@ -105,7 +105,7 @@ void BM_ViewAndScrollMegabyte(benchmark::State& state) {
   {
     kit::Screen screen;
     kit::ScrollBack kept(screen);
-    dos::ConsoleDevice(screen, 0x0F).Write(art);
+    kit::ConsoleDevice(screen, 0x0F).Write(art);
     rows = kept.Tall().Height();
   }
   const int pages = rows / kit::ScreenRows + 1;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dos/ConsoleDevice.h"
+#include "kit/ConsoleDevice.h"
 #include "kit/ScrollBack.h"
 
 namespace testing_support {
@@ -18,7 +18,7 @@ inline kit::TallScreen ConsoleRendering(std::string_view content, uint8_t firstA
   kit::Screen screen;
   screen.SetAttr(firstAttr);
   screen.ClearWindow();
-  dos::ConsoleDevice con(screen, firstAttr, iceColours);
+  kit::ConsoleDevice con(screen, firstAttr, iceColours);
   kit::TallScreen tall;
   auto keepTop = [&] {
     kit::ScreenRow& row = tall.rows.emplace_back();

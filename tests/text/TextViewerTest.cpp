@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "dos/ConsoleDevice.h"
 #include "dos/Sauce.h"
+#include "kit/ConsoleDevice.h"
 #include "kit/Kit.h"
 #include "kit/ScrollBack.h"
 #include "support/SauceRecord.h"
@@ -81,7 +81,7 @@ TEST(TextViewer, EveryRealFileStaysInItsWindowAndDrawsAsAWhole) {
         }
     EXPECT_TRUE(window.Contains(kit.screen.CursorColumn(), kit.screen.CursorRow())) << name;
     std::string bytes = ReadFile(file.path());
-    dos::ConsoleDevice(whole, 0x0F).Write(dos::DisplayContent(bytes));
+    kit::ConsoleDevice(whole, 0x0F).Write(dos::DisplayContent(bytes));
     EXPECT_TRUE(kit.screen.Cells() == whole.Cells()) << name;
     ++files;
   }
@@ -251,7 +251,7 @@ TEST(TextViewer, BrowsingScrollsThroughTheWholeDrawing) {
     kit::Screen plain;
     plain.SetAttr(0x0F);
     plain.ClearWindow();
-    dos::ConsoleDevice(plain, 0x0F, dos::IceColours(file)).Write(dos::DisplayContent(file));
+    kit::ConsoleDevice(plain, 0x0F, dos::IceColours(file)).Write(dos::DisplayContent(file));
     EXPECT_EQ(RowsDiffer(plain, tall, last), "");
 
     Viewer v;

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <random>
 
-#include "dos/ConsoleDevice.h"
 #include "dos/Sauce.h"
+#include "kit/ConsoleDevice.h"
 #include "support/SauceRecord.h"
 
 namespace {
@@ -102,7 +102,7 @@ TEST(ConsoleDevice, InterpretsControlsAndSequencesInsideTheWindow) {
   for (const ConsoleCase& c : cases) {
     kit::Screen screen;
     PrepareScreen(screen, SmallWindow);
-    dos::ConsoleDevice con(screen);
+    kit::ConsoleDevice con(screen);
     con.Write(c.input);
     std::vector<std::string> rows;
     for (int y = 1; y <= SmallWindow.Height(); ++y) rows.push_back(WindowRow(screen, SmallWindow, y));
@@ -122,7 +122,7 @@ TEST(ConsoleDevice, InterpretsControlsAndSequencesInsideTheWindow) {
 TEST(ConsoleDevice, ASequenceSplitAcrossWritesContinues) {
   kit::Screen screen;
   PrepareScreen(screen, SmallWindow);
-  dos::ConsoleDevice con(screen);
+  kit::ConsoleDevice con(screen);
   for (std::string_view part : {"\x1b", "[", "1;3", "1", "mR", "\x1b[2", ";4", "HX"}) con.Write(part);
   EXPECT_EQ(screen.Get(11, 6), (kit::Cell{'R', 0x0C}));
   EXPECT_EQ(screen.Get(14, 7), (kit::Cell{'X', 0x0C}));
@@ -136,7 +136,7 @@ TEST(ConsoleDevice, ASequenceSplitAcrossWritesContinues) {
 TEST(ConsoleDevice, AnOverlongSequenceIsDroppedAndTextShowsAgain) {
   kit::Screen screen;
   PrepareScreen(screen, SmallWindow);
-  dos::ConsoleDevice con(screen);
+  kit::ConsoleDevice con(screen);
   con.Write("\x1b[" + std::string(100000, '1') + "mEND");
   // The digits beyond the limit show as text; the sequence took no effect.
   std::string text;
@@ -151,7 +151,7 @@ TEST(ConsoleDevice, AnOverlongSequenceIsDroppedAndTextShowsAgain) {
 TEST(ConsoleDevice, LeavesTheScreensOwnColoursAlone) {
   kit::Screen screen;
   screen.SetAttr(0x1E);
-  dos::ConsoleDevice con(screen);
+  kit::ConsoleDevice con(screen);
   con.Write("\x1b[1;31mX");
   EXPECT_EQ(screen.Get(1, 1), (kit::Cell{'X', 0x0C}));
   EXPECT_EQ(screen.Attr(), 0x1E);
@@ -177,12 +177,12 @@ TEST(ConsoleDevice, StartsInTheColoursItIsGiven) {
   };
   for (const Case& c : cases) {
     kit::Screen screen;
-    dos::ConsoleDevice con(screen, c.first);
+    kit::ConsoleDevice con(screen, c.first);
     con.Write(c.input);
     EXPECT_EQ(screen.Get(1, 1), (kit::Cell{'X', c.attr})) << testing::PrintToString(c.input);
   }
   kit::Screen screen;
-  dos::ConsoleDevice con(screen, 0x1E);
+  kit::ConsoleDevice con(screen, 0x1E);
   con.Write("\x1b[0m");
   con.Reset();
   con.Write("X");
@@ -205,7 +205,7 @@ TEST(ConsoleDevice, FuzzedInputNeverLeavesTheWindow) {
     window.bottom = pick(window.top, std::min(25, window.top + 6));
     kit::Screen screen;
     PrepareScreen(screen, window);
-    dos::ConsoleDevice con(screen);
+    kit::ConsoleDevice con(screen);
     std::string input;
     int length = pick(0, 200);
     while (static_cast<int>(input.size()) < length) {
@@ -262,7 +262,7 @@ TEST(ConsoleDevice, IceColoursMarkTheCellsWithTheBlinkBit) {
     kit::Screen screen;
     screen.SetWindow(kit::Rect{1, 1, 10, 2});
     screen.SetAttr(0x1E);
-    dos::ConsoleDevice con(screen, 0x07, ice);
+    kit::ConsoleDevice con(screen, 0x07, ice);
     con.Write(Esc + "[5;44mA" + Esc + "[0mB" + Esc + "[5;41m" + Esc + "[K");
     EXPECT_EQ(screen.Get(1, 1), (kit::Cell{'A', 0x97, ice}));
     EXPECT_EQ(screen.Get(2, 1), (kit::Cell{'B', 0x07, false}));
@@ -390,7 +390,7 @@ TEST(ConsoleDevice, RealDisplayFilesRenderAsDrawn) {
     std::string bytes = ReadRealFile(c.file);
     ASSERT_FALSE(bytes.empty()) << c.file;
     kit::Screen screen;
-    dos::ConsoleDevice con(screen);
+    kit::ConsoleDevice con(screen);
     con.Write(dos::DisplayContent(bytes));
     for (const ArtCell& cell : c.cells)
       EXPECT_EQ(screen.Get(cell.col, cell.row), (kit::Cell{cell.ch, cell.attr}))

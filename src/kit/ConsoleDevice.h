@@ -10,16 +10,16 @@
 
 #include "kit/Screen.h"
 
-namespace dos {
+namespace kit {
 
 class ConsoleDevice {
  public:
   // Text starts in firstAttr: a display file takes up the colours of
   // whatever was written before it (a viewer's white on black, a menu
-  // line's colours). With iceColours (art drawn for them, see
-  // IceColours in dos/Sauce.h) the blink bit that SGR 5 sets is the bright
+  // line's colours). With iceColours (art drawn for them, as
+  // its SAUCE record says) the blink bit that SGR 5 sets is the bright
   // half of the background, and the cells written say so.
-  explicit ConsoleDevice(kit::Screen& screen, uint8_t firstAttr = 0x07, bool iceColours = false);
+  explicit ConsoleDevice(Screen& screen, uint8_t firstAttr = 0x07, bool iceColours = false);
 
   // Interprets bytes; a sequence split across calls continues in the next.
   // Printable bytes in the current colours, CR, LF, BS, TAB, BEL; ESC [
@@ -49,7 +49,7 @@ class ConsoleDevice {
   static constexpr int MaxParams = 16;
   static constexpr int MaxSequence = 64;
 
-  kit::Screen& screen_;
+  Screen& screen_;
   uint8_t firstAttr_;
   bool ice_;
   // interpreter state
@@ -69,7 +69,7 @@ class ConsoleDevice {
   void ApplySgr();
   void SetColours();
   int Param(int index, int byDefault) const;
-  kit::Cell Blank() const { return kit::PenCell(' ', attr_, ice_); }
+  Cell Blank() const { return PenCell(' ', attr_, ice_); }
 };
 
-}  // namespace dos
+}  // namespace kit

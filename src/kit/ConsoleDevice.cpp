@@ -1,8 +1,8 @@
-#include "dos/ConsoleDevice.h"
+#include "kit/ConsoleDevice.h"
 
 #include <algorithm>
 
-namespace dos {
+namespace kit {
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int PcColour(int ansi) { return ((ansi & 1) << 2) | (ansi & 2) | ((ans
 
 }  // namespace
 
-ConsoleDevice::ConsoleDevice(kit::Screen& screen, uint8_t firstAttr, bool iceColours)
+ConsoleDevice::ConsoleDevice(Screen& screen, uint8_t firstAttr, bool iceColours)
     : screen_(screen), firstAttr_(firstAttr), ice_(iceColours) {
   Reset();
 }
@@ -152,7 +152,7 @@ int ConsoleDevice::Param(int index, int byDefault) const {
 }
 
 void ConsoleDevice::Apply(char final) {
-  const kit::Rect window = screen_.Window();
+  const Rect window = screen_.Window();
   const int width = window.Width(), height = window.Height();
   int x = std::clamp(screen_.WhereX(), 1, width);
   int y = std::clamp(screen_.WhereY(), 1, height);
@@ -256,4 +256,4 @@ void ConsoleDevice::SetColours() {
   attr_ = static_cast<uint8_t>((blink_ ? 0x80 : 0) | (back << 4) | fore);
 }
 
-}  // namespace dos
+}  // namespace kit
