@@ -22,15 +22,17 @@ constexpr int Vga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA0
 // The terminal's colour index of each PC colour (red and blue swap places).
 constexpr int Ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
-// Row 1: an "X" in each PC colour. Row 2: a blank on each PC colour as a
-// background, the bright ones with SGR 5, as iCE art draws them.
+// Row 1: an "X" in each PC colour. Row 2: a "-" on each PC colour as a
+// background, the bright ones with SGR 5, as iCE art draws them. (A blank
+// would do for the colour, but blinking or not it looks the same, so the
+// terminal need not be told.)
 std::string ColourChart() {
   std::string art;
   for (int pc = 0; pc < 16; ++pc)
     art += "\x1b[" + std::string(pc < 8 ? "0" : "1") + ";3" + std::to_string(Ansi[pc] & 7) + "mX";
   art += "\x1b[0m\r\n";
   for (int pc = 0; pc < 16; ++pc)
-    art += "\x1b[" + std::string(pc < 8 ? "0" : "0;5") + ";4" + std::to_string(Ansi[pc] & 7) + "m ";
+    art += "\x1b[" + std::string(pc < 8 ? "0" : "0;5") + ";4" + std::to_string(Ansi[pc] & 7) + "m-";
   return art + "\x1b[0m\r\n";
 }
 
@@ -78,15 +80,15 @@ TEST(ColoursE2E, EachPcColourAsTheTerminalCanShowIt) {
     for (int pc = 0; pc < 16; ++pc) {
       SCOPED_TRACE("PC colour " + std::to_string(pc));
       const testing_support::PaneCell& letter = cells[0][pc];
-      const testing_support::PaneCell& blank = cells[1][pc];
+      const testing_support::PaneCell& mark = cells[1][pc];
       EXPECT_EQ(letter.glyph, "X") << tmux.Capture();
       EXPECT_EQ(letter.foregroundRgb, c.trueColour ? Vga[pc] : -1);
-      EXPECT_EQ(blank.backgroundRgb, c.trueColour ? Vga[pc] : -1);
+      EXPECT_EQ(mark.backgroundRgb, c.trueColour ? Vga[pc] : -1);
       if (!c.trueColour) {
         EXPECT_EQ(letter.foreground, Ansi[pc]);
-        EXPECT_EQ(blank.background, c.ice ? Ansi[pc] : Ansi[pc & 7]);
+        EXPECT_EQ(mark.background, c.ice ? Ansi[pc] : Ansi[pc & 7]);
       }
-      EXPECT_EQ(blank.blink, !c.ice && pc >= 8);
+      EXPECT_EQ(mark.blink, !c.ice && pc >= 8);
     }
     if (!c.trueColour) continue;
     // Kestrel's own screens too: the grid's hint is yellow on black.
