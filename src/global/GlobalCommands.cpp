@@ -16,6 +16,7 @@ constexpr const char* StartWildcard = "*.MNU";
 constexpr int EditorColumn = 15, EditorRow = 10;
 constexpr int WildcardColumn = 56, WildcardWidth = 20;
 constexpr int FirstFormColumn = 5, FirstFormRow = 4, SecondFormRow = 12;
+constexpr int StartPromptColumn = 6, StartPromptRow = 22;
 constexpr kit::Rect ListWindow{56, 4, 76, 21};
 constexpr uint8_t Blink = 0x80;
 
@@ -87,13 +88,18 @@ std::optional<GlobalRunSummary> Go(const GlobalContext& context, GlobalState& st
   kit.OpenWindow(kit::FramedWindow(ListWindow, colours.form, colours.form, colours.form, " Modified Menus "));
   kit.screen.SetWindow(kit::WholeScreen);
   uint8_t prompt = kit::MakeAttr(colours.promptForeground, colours.promptBackground);
-  kit.screen.FastWrite(6, 22, "Press any key or left mouse button to begin. ", prompt);
-  kit.screen.FastWrite(6, 23, "Press ESC or right mouse button to abort.    ", prompt);
+  const std::string startPrompts[] = {"Press any key or left mouse button to begin. ",
+                                      "Press ESC or right mouse button to abort.    "};
+  for (int i = 0; i < 2; ++i) kit.screen.FastWrite(StartPromptColumn, StartPromptRow + i, startPrompts[i], prompt);
 
   std::optional<GlobalRunSummary> summary;
   uint8_t key = 0;
   // A pattern that tests nothing would touch every entry of every menu.
   if (WaitAcceptOrCancel(kit, key) && (!MatchesEverything(*patterns.first) || AskEveryEntryMatches(kit))) {
+    // Once begun, the start prompt no longer says what the keys do.
+    for (int i = 0; i < 2; ++i)
+      kit.screen.FastWrite(StartPromptColumn, StartPromptRow + i, std::string(startPrompts[i].size(), ' '),
+                           colours.screen);
     summary = RunGlobalOperation(kit, context.drives, operation, *patterns.first, second, *patterns.wildcard,
                                  context.menuDirectory, context.options, colours);
     ShowRunSummary(kit, *summary, colours.form);

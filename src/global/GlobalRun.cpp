@@ -121,7 +121,8 @@ void WriteRunPrompts(GlobalRun& run) {
   if (!run.options.manualMode) return;
   uint8_t prompt = kit::MakeAttr(run.colours.promptForeground, run.colours.promptBackground);
   screen.FastWrite(3, 22, "Press 'Y' or the left mouse button to accept menu. ", prompt);
-  screen.FastWrite(3, 23, "Press 'N' or the right mouse button to abort.", prompt);
+  // N passes over this menu and the run goes on; Esc is the abort.
+  screen.FastWrite(3, 23, "Press 'N' or the right mouse button to skip menu.", prompt);
   screen.FastWrite(3, 24, "Press ESC to abort", prompt);
 }
 

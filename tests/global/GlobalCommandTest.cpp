@@ -64,6 +64,9 @@ TEST_F(GlobalCommandTest, UnsavedEditsStayWhenTheRunLeavesTheMenuFileAlone) {
     EXPECT_TRUE(Shows("Menus changed   : 1"));
     EXPECT_TRUE(Shows("INFO.MNU"));
     EXPECT_TRUE(Shows(" INFO     "));  // in the list of modified menus
+    // The start prompt went with the start.
+    EXPECT_FALSE(Shows("to begin"));
+    EXPECT_FALSE(Shows("Press ESC or right mouse button to abort."));
   });
   RunGlobalCommand(app, CommandCode::ReplaceGo);
   EXPECT_TRUE(console.Done());

@@ -83,7 +83,9 @@ TEST(GlobalE2E, ManualModeAcceptsRejectsAndAborts) {
   Expect(tmux, "Press any key or left mouse button to begin.");
   tmux.SendKeys({"Space"});
   Expect(tmux, "Press 'Y' or the left mouse button to accept menu.");
+  Expect(tmux, "Press 'N' or the right mouse button to skip menu.");
   Expect(tmux, " A match in FILES.MNU ");
+  EXPECT_EQ(tmux.Capture().find("to begin"), std::string::npos) << tmux.Capture();
   tmux.SendKeys({"y"});
   Expect(tmux, " A match in INFO.MNU ");
   tmux.SendKeys({"n"});
@@ -103,6 +105,7 @@ TEST(GlobalE2E, ManualModeAcceptsRejectsAndAborts) {
   EXPECT_NE(summary.find("Menus changed   : 2"), std::string::npos) << summary;
   EXPECT_NE(summary.find("The run was aborted"), std::string::npos) << summary;
   EXPECT_NE(summary.find(" FILES    MESSAGES"), std::string::npos) << summary;  // the list of modified menus
+  EXPECT_EQ(summary.find("to begin"), std::string::npos) << summary;
   tmux.SendKeys({"Space"});
   ASSERT_TRUE(Gone(tmux, " Summary ")) << tmux.Capture();
   Expect(tmux, "Start searching");  // the bar is back on Go
