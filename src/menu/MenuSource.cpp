@@ -459,6 +459,7 @@ class SourceReader {
   bool FinishBlock();
 
   bool inEntry_ = false;
+  unsigned entries_ = 0;  // entries begun so far
   std::array<std::optional<Given>, EntrySettings.size()> entryGiven_;
   std::array<std::optional<Given>, HeaderSettings.size()> headerGiven_;
   std::optional<Given> noHeader_;
@@ -518,12 +519,22 @@ bool SourceReader::TakeLine(int number, std::string_view text) {
   std::string_view trimmed = Trim(text);
   if (trimmed.empty() || trimmed.front() == '#') return true;
   if (trimmed == "entry" || trimmed.substr(0, 6) == "entry ") {
-    // The number after "entry" is a reminder for the reader only.
-    if (trimmed.size() > 6 && !ParseNumber(Trim(trimmed.substr(6)), 0xFFFF))
-      return Fail(number, "entry", "an entry starts with a line 'entry' or 'entry NUMBER'");
+    // A number after "entry" must be the entry's own: a gap or a repeat
+    // means the text lost or doubled an entry, and the file would not be
+    // the one meant.
+    const unsigned due = entries_ + 1;
+    if (trimmed.size() > 6) {
+      std::optional<unsigned> given = ParseNumber(Trim(trimmed.substr(6)), 0xFFFF);
+      if (!given) return Fail(number, "entry", "an entry starts with a line 'entry' or 'entry NUMBER'");
+      if (*given != due)
+        return Fail(number, "entry",
+                    "entry " + std::to_string(*given) + " where entry " + std::to_string(due) +
+                        " is due: entries are numbered 1, 2, 3 ... in order");
+    }
     if (noHeader_) return Fail(number, "entry", "a file without records has no entries");
     if (!FinishBlock()) return false;
     inEntry_ = true;
+    ++entries_;
     return true;
   }
   size_t colon = trimmed.find(':');

@@ -143,7 +143,7 @@ TEST(MenuSource, AHandWrittenTextReadsAsMeant) {
       "message area: 5 /X\n"
       "display: ^R^ead\n"
       "colours: 14 on Blue\n"
-      "entry 7\n"
+      "entry 2\n"
       "display: \"\"\n");
   ASSERT_TRUE(menu.ok) << MenuSourceErrorText(menu.error);
   ASSERT_EQ(menu.file.size(), 3u * RecordSize);
@@ -205,6 +205,12 @@ TEST(MenuSource, AWrongTextNamesItsLineAndField) {
            {"type: 1\n", 1, "type"},
            {"\n\nsecurity without a colon\n", 3, ""},
            {"entry one\n", 1, "entry"},
+           // Entries go 1, 2, 3 ...: a gap or a repeat loses or doubles one.
+           {"entry 2\n", 1, "entry"},
+           {"entry 1\nentry 3\n", 2, "entry"},
+           {"entry 1\nentry 2\nentry 2\n", 3, "entry"},
+           {"entry\nentry 1\n", 2, "entry"},
+           {"entry 0\n", 1, "entry"},
            {"header: none\nentry\n", 2, "entry"},
            {"header: none\nprompt: x\n", 2, "prompt"},
            {"file tail bytes: " + WholeRecordOfZeros() + "\n", 1, "file tail bytes"},
