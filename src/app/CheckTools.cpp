@@ -72,7 +72,7 @@ int RunTreeTool(dos::Drives& drives, const std::string& menu, bool dot, std::ost
     err << "kestrel: the menu " << kit::Cp437ToUtf8(first) << " in " << kit::Cp437ToUtf8(setup.bbs.setup.menuPath)
         << (error == dos::FileNotFound ? " does not exist" : " cannot be read (error " + std::to_string(error) + ")")
         << "\n";
-    return ToolFailed;
+    return ToolUsage;  // a tree that cannot be drawn, as a check that cannot run
   }
   out << (dot ? MenuTreeDot(web, first) : MenuTreeText(web, first));
   return ToolDone;

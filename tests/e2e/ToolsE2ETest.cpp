@@ -113,7 +113,7 @@ TEST_F(ToolsE2ETest, ExitStatuses) {
            {Home() + " --tree", 0, "TOP, level 0\n", ""},
            {Home() + " --check NOSUCH", 2, "", "no menu matches NOSUCH.MNU in C:\\RA\\MENUS"},
            {"--home " + At(empty) + " --check", 2, "", "CONFIG file could not be found"},
-           {Home() + " --tree NOSUCH", 1, "", "NOSUCH.MNU in C:\\RA\\MENUS does not exist"},
+           {Home() + " --tree NOSUCH", 2, "", "NOSUCH.MNU in C:\\RA\\MENUS does not exist"},
            {"--check --dump " + At(bbs.menus / "TOP.MNU"), 2, "", "one of --check"},
            {"--check A B", 2, "", "--check takes one"},
            {"--dot --check", 2, "", "--dot goes with --tree"},
