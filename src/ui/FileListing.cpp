@@ -5,6 +5,8 @@
 #include "dos/AsciiCase.h"
 #include "dos/DirSearch.h"
 #include "dos/Errors.h"
+#include "dos/HostNames.h"
+#include "kit/CharCase.h"
 
 namespace kestrel {
 
@@ -34,7 +36,9 @@ void TellCaseVariantsApart(std::vector<ListedName>& names, bool menuMode) {
              }) > 1;
     };
     while (level < 3 && shared(level)) ++level;
-    name.cell = Spelling(name, menuMode, level);
+    // Host names are UTF-8; the screen shows code page 437.
+    name.cell = dos::HostNameInCp437(Spelling(name, menuMode, level));
+    if (level == 1) name.cell = kit::UpCase437(name.cell);
   }
 }
 

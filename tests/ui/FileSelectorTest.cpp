@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dos/Drives.h"
+#include "dos/File.h"
 #include "dos/TempTree.h"
 #include "kit/Cp437.h"
 #include "kit/Kit.h"
@@ -309,6 +310,11 @@ TEST(FileSelector, HostNamesAreListedInCapitalsAndGivenBackAsTheyAre) {
       {{"ReadMe.asc", "readme.ASC", "LongerTextName.ans"}, false, "*.A??",
        {"LONGERTEXTNAM~", "ReadMe.asc", "readme.ASC"}, {"LONGERTEXTNAME.ANS", "README.ASC", "README.ASC"},
        {"LongerTextName.ans", "ReadMe.asc", "readme.ASC"}},
+      // Host names are UTF-8: shown as their code page 437 glyphs, '?'
+      // where there is none (and for a byte that is not UTF-8).
+      {{"über.asc", "日本.ans", "bad\xFF.asc"}, false, "*.A??",
+       {"BAD?.ASC", "ÜBER.ASC", "??.ANS"}, {"BAD\xFF.ASC", "üBER.ASC", "日本.ANS"},
+       {"bad\xFF.asc", "über.asc", "日本.ans"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cells.front());
@@ -323,6 +329,7 @@ TEST(FileSelector, HostNamesAreListedInCapitalsAndGivenBackAsTheyAre) {
       ASSERT_TRUE(chosen);
       EXPECT_EQ(chosen->name, c.names[i]);
       EXPECT_EQ(chosen->path, c.paths[i]);
+      EXPECT_TRUE(dos::FileExists(t.drives, chosen->path)) << chosen->path;  // what was chosen opens
     }
   }
 }
