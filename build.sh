@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kestrel and either starts it on the demo BBS or runs every test.
-#   ./build.sh run [kestrel options]   build, generate the demo BBS, start Kestrel in it
-#   ./build.sh test                    build and run all tests
+#   ./build.sh run [kestrel options]   build, generate the demo BBS if it is missing, start Kestrel in it
+#   ./build.sh test                    build and run all tests (the demo BBS is left as it is)
+#   ./build.sh demo                    build, then throw the demo BBS away and generate it afresh
 #   ./build.sh fuzz [SECONDS]          build the fuzz targets (clang, sanitizers) into
 #                                      build-fuzz/ and run each for SECONDS (default 60)
 set -euo pipefail
@@ -43,8 +44,12 @@ case "${1:-}" in
     cd build
     ctest --output-on-failure -j "$jobs"
     ;;
+  demo)
+    cmake --build build --target demo
+    echo "The demo BBS is new in build/demo-bbs; start Kestrel in build/demo-bbs/RA"
+    ;;
   *)
-    echo "usage: ./build.sh run|test|fuzz [SECONDS]" >&2
+    echo "usage: ./build.sh run|test|demo|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
