@@ -36,6 +36,7 @@ DosError DirectoryFiles::Open(const Drives& drives, std::string_view dosDirector
   for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     names_.insert(name);
+    if (MayBeTemporary(name)) temporaries_.push_back(name);
     if (it->is_symlink(ec)) links_.insert(name);
     auto [at, added] = byCapitals_.try_emplace(UpperAscii(name), name);
     if (!added && name < at->second) at->second = name;
@@ -82,14 +83,26 @@ DosError DirectoryFiles::Read(std::string_view name, std::vector<uint8_t>& bytes
   return error;
 }
 
-DosError DirectoryFiles::Save(std::string_view name, std::span<const uint8_t> bytes, SaveFlush flush) {
+DosError DirectoryFiles::Save(std::string_view name, std::span<const uint8_t> bytes, const SaveOptions& options) {
   if (dirFd_ < 0) return FileNotOpen;
   std::string host = HostName(name);
-  // A link is saved through to the file it names, wherever that is.
-  if (links_.count(host)) return SaveFileSafely(*drives_, dosDirectory_ + host, bytes, flush);
-  int error = SaveInDirectory(dirFd_, host, bytes, flush);
-  if (error == Ok && names_.insert(host).second) byCapitals_.try_emplace(UpperAscii(host), host);
-  return error;
+  // A link is saved through to the file it names, wherever that is, unless
+  // it is to give way.
+  if (options.links == SaveLinks::Follow && links_.count(host))
+    return SaveFileSafely(*drives_, dosDirectory_ + host, bytes, options);
+  DosError error = SaveInDirectory(dirFd_, host, bytes, options);
+  if (error != Ok) return error;
+  if (names_.insert(host).second) byCapitals_.try_emplace(UpperAscii(host), host);
+  links_.erase(host);
+  for (const std::string& removed : RemoveStaleTemporaries(dirFd_, host, temporaries_))
+    std::erase(temporaries_, removed);
+  return Ok;
+}
+
+std::optional<FilePermissions> DirectoryFiles::PermissionsOf(std::string_view name) const {
+  struct stat st;
+  if (dirFd_ < 0 || ::fstatat(dirFd_, HostName(name).c_str(), &st, 0) != 0) return std::nullopt;
+  return FilePermissions{.mode = st.st_mode & 07777, .owner = st.st_uid, .group = st.st_gid};
 }
 
 DosError DirectoryFiles::Flush() {

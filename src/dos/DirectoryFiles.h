@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,9 +36,12 @@ class DirectoryFiles {
   // A whole file; 5 for a directory.
   DosError Read(std::string_view name, std::vector<uint8_t>& bytes);
   // As SaveFileSafely: a temporary file renamed over the old one, its
-  // permissions kept, a read-only file refused with 5. A new name is
-  // created as given.
-  DosError Save(std::string_view name, std::span<const uint8_t> bytes, SaveFlush flush);
+  // permissions kept, a read-only file refused with 5, a stale temporary
+  // file of the same name removed. A new name is created as given.
+  DosError Save(std::string_view name, std::span<const uint8_t> bytes, const SaveOptions& options);
+  // Those of a file of the directory (through a link); nothing when it is
+  // not there.
+  std::optional<FilePermissions> PermissionsOf(std::string_view name) const;
   // Everything written flushed to the disk.
   DosError Flush();
 
@@ -51,6 +55,7 @@ class DirectoryFiles {
   std::unordered_set<std::string> names_;                     // as the host spells them
   std::unordered_set<std::string> links_;                     // those that are symbolic links
   std::unordered_map<std::string, std::string> byCapitals_;  // a name in capitals -> the host's
+  std::vector<std::string> temporaries_;                      // left by saves, perhaps stale
   std::vector<uint8_t> buffer_;                               // one read's worth
 };
 

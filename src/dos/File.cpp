@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <system_error>
 
 #include "dos/Errors.h"
@@ -372,80 +371,20 @@ DosError ReadWholeFile(const Drives& drives, std::string_view dosName, std::vect
   return file.Close();
 }
 
-namespace {
-
-// A name for a temporary file beside name: hidden, so that no listing of
-// the directory shows it.
-std::string TemporaryName(const std::string& name) {
-  static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937 random{std::random_device{}()};
-  std::string temp = "." + name + ".";
-  for (int i = 0; i < 6; ++i) temp += Letters[random() % (sizeof Letters - 1)];
-  return temp;
-}
-
-}  // namespace
-
-DosError SaveInDirectory(int dirFd, const std::string& name, std::span<const uint8_t> bytes, SaveFlush flush) {
-  struct stat old;
-  bool hadOld = ::fstatat(dirFd, name.c_str(), &old, 0) == 0;
-  // Only a regular file is replaced: renaming over a FIFO or a device (a
-  // menu linked to /dev/null) would destroy what is no menu at all.
-  if (hadOld && !S_ISREG(old.st_mode)) return AccessDenied;
-  // A read-only file is not replaced, as DOS refuses to write it (also for
-  // root, whom access() would let through).
-  if (hadOld && (old.st_mode & 0222) == 0) return AccessDenied;
-  if (hadOld && ::faccessat(dirFd, name.c_str(), W_OK, 0) != 0) return ErrorFromErrno(errno, true);
-
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  mode_t mode = hadOld ? old.st_mode & 07777 : 0666 & ~mask;
-  // The temporary file is made with the mode it is to have, so that most
-  // saves need no change of mode afterwards.
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = TemporaryName(name);
-    fd = ::openat(dirFd, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return ErrorFromErrno(errno, true);
-
-  auto fail = [&](int error) {
-    ::close(fd);
-    ::unlinkat(dirFd, temp.c_str(), 0);
-    return error;
-  };
-  // Running as root on a BBS's files: the owner stays who it was.
-  if (hadOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-      // Not allowed to give it away; the file becomes ours, as on a copy.
-    }
-  if (mode != (mode & 0777 & ~mask) && ::fchmod(fd, mode) != 0) return fail(ErrorFromErrno(errno, true));
-  if (int error = WriteAll(fd, bytes.data(), bytes.size())) return fail(error);
-  if (flush == SaveFlush::Now && ::fsync(fd) != 0 && errno != EINVAL) return fail(ErrorFromErrno(errno, true));
-  if (::close(fd) != 0) {
-    int error = ErrorFromErrno(errno, true);
-    ::unlinkat(dirFd, temp.c_str(), 0);
-    return error;
-  }
-  if (::renameat(dirFd, temp.c_str(), dirFd, name.c_str()) != 0) {
-    int error = ErrorFromErrno(errno, true);
-    ::unlinkat(dirFd, temp.c_str(), 0);
-    return error;
-  }
-  // The new name itself lives in the directory; flush that too.
-  if (flush == SaveFlush::Now) ::fsync(dirFd);
-  return Ok;
+std::optional<FilePermissions> PermissionsOf(const Drives& drives, std::string_view dosName) {
+  fs::path host;
+  if (drives.ToHost(dosName, host) != Ok) return std::nullopt;
+  struct stat st;
+  if (::stat(host.c_str(), &st) != 0) return std::nullopt;
+  return FilePermissions{.mode = st.st_mode & 07777, .owner = st.st_uid, .group = st.st_gid};
 }
 
 DosError SaveFileSafely(const Drives& drives, std::string_view dosName, std::span<const uint8_t> bytes,
-                        SaveFlush flush) {
+                        const SaveOptions& options) {
   fs::path host;
   if (int error = drives.ToHost(dosName, host)) return error;
   std::error_code ec;
-  // A link is saved through: the file it names gets the new contents.
-  if (fs::is_symlink(host, ec)) {
+  if (options.links == SaveLinks::Follow && fs::is_symlink(host, ec)) {
     fs::path target = fs::canonical(host, ec);
     if (!ec) host = target;
   }
@@ -453,7 +392,9 @@ DosError SaveFileSafely(const Drives& drives, std::string_view dosName, std::spa
   if (!fs::is_directory(dir, ec)) return PathNotFound;
   int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return ErrorFromErrno(errno, true);
-  int error = SaveInDirectory(dirFd, host.filename().string(), bytes, flush);
+  const std::string name = host.filename().string();
+  DosError error = SaveInDirectory(dirFd, name, bytes, options);
+  if (error == Ok) RemoveStaleTemporaries(dirFd, name, TemporaryCandidates(dirFd));
   ::close(dirFd);
   return error;
 }

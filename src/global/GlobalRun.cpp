@@ -145,8 +145,12 @@ std::string MenuWildcard(std::string_view wildcard) {
 
 std::string BackupNameOf(std::string_view name) { return std::string(BaseName(name)) + ".BAK"; }
 
-int BackupMenuFile(dos::DirectoryFiles& directory, std::string_view name, std::span<const uint8_t> original) {
-  return directory.Save(BackupNameOf(name), original, dos::SaveFlush::Later);
+dos::DosError BackupMenuFile(dos::DirectoryFiles& directory, std::string_view name,
+                             std::span<const uint8_t> original) {
+  // The backup's name is Kestrel's choice, not the sysop's: a link there,
+  // put by anyone who may write the directory, must not lead the write out.
+  return directory.Save(BackupNameOf(name), original,
+                        dos::SaveOptions::KestrelsName(directory.PermissionsOf(name)).FlushedLater());
 }
 
 void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntry& found) {
@@ -175,7 +179,7 @@ void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntr
     if (int error = BackupMenuFile(run.directory, name, bytes))
       return Skip(run, name, WithError(("cannot write " + backup).c_str(), error));
   }
-  if (int error = run.directory.Save(name, edit.bytes, dos::SaveFlush::Later))
+  if (int error = run.directory.Save(name, edit.bytes, dos::SaveOptions::SysopsName().FlushedLater()))
     return Skip(run, name, WithError("cannot be written", error));
 
   ListModified(run, name);

@@ -69,8 +69,10 @@ void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntr
 // NAME.BAK for a file name: the name in front of its first dot, ".BAK".
 std::string BackupNameOf(std::string_view name);
 
-// Writes the file's bytes from before the run into its backup beside it.
+// Writes the file's bytes from before the run into its backup beside it,
+// with the menu's permissions. A link at the backup's name gives way to the
+// backup and what it named is never written; so does a FIFO or a device.
 // 0 or the DOS error number.
-int BackupMenuFile(dos::DirectoryFiles& directory, std::string_view name, std::span<const uint8_t> original);
+dos::DosError BackupMenuFile(dos::DirectoryFiles& directory, std::string_view name, std::span<const uint8_t> original);
 
 }  // namespace kestrel

@@ -60,6 +60,17 @@ void SaveForEver(const testing_support::TempBbs& bbs, int progressFd) {
   RunKestrel(app);
 }
 
+// The program from its start: the prompt line changed, the menu saved,
+// Kestrel left.
+void SaveOnce(const testing_support::TempBbs& bbs) {
+  testing_support::ScriptedConsole console;
+  dos::Drives drives = bbs.MakeDrives(false);
+  kit::Kit kit(console);
+  App app(kit, drives);
+  testing_support::ScriptKeys(console, "<ESC>pl<^Y>Charlie : <CR><L><L><L>s<ALT-X>");
+  EXPECT_EQ(RunKestrel(app), 0);
+}
+
 TEST(KillDuringSave, EveryKillLeavesTheMenuOldOrNewAndNoTemporaryIsListed) {
   testing_support::TempBbs bbs;
   const fs::path menu = bbs.menus / "TOP.MNU";
@@ -111,6 +122,24 @@ TEST(KillDuringSave, EveryKillLeavesTheMenuOldOrNewAndNoTemporaryIsListed) {
                          GlobalRunOptions{.inputPoll = std::chrono::hours(1)}, ColourGlobalColours);
   EXPECT_EQ(summary.lookedAt, 5);
   EXPECT_EQ(summary.changed, std::vector<std::string>{"TOP.MNU"});
+
+  // An hour on, the next save takes away what the kills left of its own
+  // kind. A temporary file of this hour, perhaps another Kestrel's save
+  // going on, stays; so does a sysop's own hidden file, however old.
+  std::vector<std::string> left = testing_support::HiddenFileNames(bbs.menus);
+  ASSERT_FALSE(left.empty());
+  std::vector<std::string> staying{".TOP.MNU.notes"};
+  if (left.size() > 1) staying.push_back(left.back());
+  for (const std::string& name : left)
+    if (name != staying.back()) testing_support::MakeOld(bbs.menus / name, std::chrono::hours(2));
+  bbs.WriteBytes(bbs.menus / staying.front(), "the sysop's own");
+  testing_support::MakeOld(bbs.menus / staying.front(), std::chrono::hours(24 * 400));
+  SaveOnce(bbs);
+  std::sort(staying.begin(), staying.end());
+  EXPECT_EQ(testing_support::HiddenFileNames(bbs.menus), staying);
+  const Bytes saved = bbs.ReadBytes(menu);
+  ASSERT_GE(saved.size(), RecordSize);
+  EXPECT_EQ(DecodeHeader(std::span<const uint8_t, RecordSize>(saved.data(), RecordSize)).prompt, "Charlie : ");
 }
 
 }  // namespace

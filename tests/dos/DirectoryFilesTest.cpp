@@ -67,19 +67,19 @@ TEST(DirectoryFiles, SavesAsTheSafeSaveDoes) {
   ASSERT_EQ(files.Open(drives, "C:\\MENU"), dos::Ok);
 
   // An old file of another spelling is replaced, keeping its mode.
-  ASSERT_EQ(files.Save("TOP.MNU", Bytes("new"), dos::SaveFlush::Later), dos::Ok);
+  ASSERT_EQ(files.Save("TOP.MNU", Bytes("new"), dos::SaveOptions::SysopsName().FlushedLater()), dos::Ok);
   EXPECT_EQ(TempTree::Read(top), "new");
   struct stat st;
   ASSERT_EQ(::stat(top.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0604u);
   // A new name as given, found in either case afterwards.
-  ASSERT_EQ(files.Save("Fresh.BAK", Bytes("1"), dos::SaveFlush::Later), dos::Ok);
-  ASSERT_EQ(files.Save("FRESH.BAK", Bytes("2"), dos::SaveFlush::Now), dos::Ok);
+  ASSERT_EQ(files.Save("Fresh.BAK", Bytes("1"), dos::SaveOptions::SysopsName().FlushedLater()), dos::Ok);
+  ASSERT_EQ(files.Save("FRESH.BAK", Bytes("2"), dos::SaveOptions::SysopsName()), dos::Ok);
   EXPECT_EQ(TempTree::Read(tree / "MENU" / "Fresh.BAK"), "2");
-  EXPECT_EQ(files.Save("LOCKED.MNU", Bytes("x"), dos::SaveFlush::Later), dos::AccessDenied);
+  EXPECT_EQ(files.Save("LOCKED.MNU", Bytes("x"), dos::SaveOptions::SysopsName().FlushedLater()), dos::AccessDenied);
   EXPECT_EQ(TempTree::Read(locked), "kept");
   // A link is saved through to the file it names.
-  ASSERT_EQ(files.Save("LINK.MNU", Bytes("through"), dos::SaveFlush::Later), dos::Ok);
+  ASSERT_EQ(files.Save("LINK.MNU", Bytes("through"), dos::SaveOptions::SysopsName().FlushedLater()), dos::Ok);
   EXPECT_EQ(TempTree::Read(real), "through");
   EXPECT_TRUE(fs::is_symlink(tree / "MENU" / "LINK.MNU"));
   EXPECT_EQ(files.Flush(), dos::Ok);

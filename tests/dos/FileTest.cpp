@@ -195,6 +195,70 @@ TEST(SaveFileSafely, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(tree / "MENU"), fs::directory_iterator()), 1);
 }
 
+// Every temporary file fits where the target's name fits: the longest
+// name a directory takes is saved new and saved again.
+TEST(SaveFileSafely, TheLongestNameIsSavedAndReplaced) {
+  TempTree tree;
+  tree.Dir("MENU");
+  dos::Drives drives;
+  drives.Map('C', tree.Root());
+  const std::string name = std::string(251, 'L') + ".MNU";
+  ASSERT_EQ(dos::SaveFileSafely(drives, "C:\\MENU\\" + name, Bytes("first")), dos::Ok);
+  ASSERT_EQ(dos::SaveFileSafely(drives, "C:\\MENU\\" + name, Bytes("second")), dos::Ok);
+  EXPECT_EQ(TempTree::Read(tree / "MENU" / name), "second");
+  EXPECT_EQ(std::distance(fs::directory_iterator(tree / "MENU"), fs::directory_iterator()), 1);
+}
+
+// What stands at the name decides: a link is followed for a name the
+// sysop gave, and gives way for a name Kestrel picks; a FIFO (or a link
+// to one) is never written, only replaced where Kestrel picked the name.
+TEST(SaveFileSafely, ALinkIsFollowedOnlyForTheSysopsNames) {
+  enum class After { Through, Replaced, Refused };
+  struct Case {
+    const char* what;
+    std::function<void(const TempTree&, const fs::path&)> make;
+    After sysops, kestrels;
+  };
+  const Case cases[] = {
+      {"a link to a file", [](const TempTree& t, const fs::path& at) { fs::create_symlink(t / "OUT/REAL", at); },
+       After::Through, After::Replaced},
+      {"a dangling link", [](const TempTree& t, const fs::path& at) { fs::create_symlink(t / "OUT/NONE", at); },
+       After::Replaced, After::Replaced},
+      {"a link to a FIFO", [](const TempTree& t, const fs::path& at) { fs::create_symlink(t / "OUT/PIPE", at); },
+       After::Refused, After::Replaced},
+      {"a FIFO", [](const TempTree&, const fs::path& at) { ::mkfifo(at.c_str(), 0644); }, After::Refused,
+       After::Replaced},
+      {"a directory", [](const TempTree&, const fs::path& at) { fs::create_directory(at); }, After::Refused,
+       After::Refused},
+  };
+  for (const Case& c : cases) {
+    for (bool kestrels : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (kestrels ? ", Kestrel's name" : ", the sysop's name"));
+      TempTree tree;
+      tree.File("OUT/REAL", "real");
+      ASSERT_EQ(::mkfifo((tree / "OUT/PIPE").c_str(), 0644), 0);
+      tree.Dir("MENU");
+      const fs::path at = tree / "MENU/TOP.BAK";
+      c.make(tree, at);
+      dos::Drives drives;
+      drives.Map('C', tree.Root());
+      const dos::SaveOptions options =
+          kestrels ? dos::SaveOptions::KestrelsName(std::nullopt) : dos::SaveOptions::SysopsName();
+      const After after = kestrels ? c.kestrels : c.sysops;
+      int error = dos::SaveFileSafely(drives, "C:\\MENU\\TOP.BAK", Bytes("new"), options);
+      EXPECT_EQ(error, after == After::Refused ? dos::AccessDenied : dos::Ok);
+      EXPECT_EQ(TempTree::Read(tree / "OUT/REAL"), after == After::Through ? "new" : "real");
+      EXPECT_TRUE(fs::is_fifo(tree / "OUT/PIPE"));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(tree / "OUT/NONE")));
+      if (after == After::Replaced) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at)));
+        EXPECT_EQ(TempTree::Read(at), "new");
+      }
+      EXPECT_EQ(std::distance(fs::directory_iterator(tree / "MENU"), fs::directory_iterator()), 1);
+    }
+  }
+}
+
 struct TextCase {
   std::string bytes;
   size_t maxLength;

@@ -88,6 +88,16 @@ TEST(GlobalKill, EveryFileIsWholeAfterEachOfManyKills) {
     else if (changedNow == 0) longest = std::min<std::chrono::microseconds>(longest * 2, std::chrono::seconds(5));
   }
   EXPECT_GT(midRun, Kills / 4) << "few kills fell in the middle of a run; the test proves less";
+  // An hour on, a run both ways saves every file once and takes away what
+  // the kills left; a sysop's own hidden file stays, however old.
+  for (const std::string& name : testing_support::HiddenFileNames(dir))
+    testing_support::MakeOld(dir / name, std::chrono::hours(2));
+  bbs.WriteBytes(dir / ".G1000.MNU.mine", "the sysop's own");
+  testing_support::MakeOld(dir / ".G1000.MNU.mine", std::chrono::hours(24 * 400));
+  ReplaceAll(bbs, 0, -1);
+  ReplaceAll(bbs, 1, -1);
+  EXPECT_EQ(testing_support::HiddenFileNames(dir), std::vector<std::string>{".G1000.MNU.mine"});
+
   std::printf("[ figures  ] %d kills of global runs over %d menus: every file whole after each; %d kills cut a run "
               "short after some files, %d files rewritten in all, %d hidden temporary files left\n",
               Kills, Files, midRun, rewritten, temporaries);

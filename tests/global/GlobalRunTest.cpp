@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "global/GlobalRun.h"
@@ -252,6 +253,89 @@ TEST_F(GlobalRunTest, ABackupThatCannotBeMadeOrWouldReplaceAnotherLeavesTheFile)
   EXPECT_EQ(Snapshot(), expected);
   EXPECT_NE(ReasonOf(summary, "TOP.OLD").find("TOP.BAK"), std::string::npos);
   EXPECT_NE(ReasonOf(summary, "X.MNU").find("cannot write X.BAK"), std::string::npos);
+}
+
+// Anyone who may write the menu directory can put a link where a backup
+// goes: the backup never goes through it, nor onto a FIFO. Each gives way
+// to a regular file holding the menu as it was; what a link named, outside
+// the directory, stays byte for byte.
+TEST_F(GlobalRunTest, ABackupNeverGoesThroughALinkOrOntoAnythingButARegularFile) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  MenuEntry changed = entry;
+  changed.data = "TOP";
+  const fs::path victim = bbs.root / "VICTIM.DAT";
+  bbs.WriteBytes(victim, "a file of the system, not of the BBS");
+  const Bytes victimBefore = bbs.ReadBytes(victim);
+  const fs::path pipe = bbs.root / "PIPE";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const fs::path nowhere = bbs.root / "NEW" / "X";
+  fs::create_directory(bbs.root / "NEW");
+
+  const std::pair<const char*, std::function<void(const fs::path&)>> backups[] = {
+      {"LINK", [&](const fs::path& at) { fs::create_symlink(victim, at); }},
+      {"DANGLE", [&](const fs::path& at) { fs::create_symlink(nowhere, at); }},
+      {"TOPIPE", [&](const fs::path& at) { fs::create_symlink(pipe, at); }},
+      {"FIFO", [&](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+  };
+  for (const auto& [name, make] : backups) {
+    Put(std::string(name) + ".MNU", Menu(name, {entry}));
+    make(dir / (std::string(name) + ".BAK"));
+  }
+
+  GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", true);
+  EXPECT_TRUE(summary.skipped.empty()) << summary.skipped.front().name << ": " << summary.skipped.front().reason;
+  EXPECT_EQ(bbs.ReadBytes(victim), victimBefore);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  for (const auto& [name, make] : backups) {
+    const fs::path backup = dir / (std::string(name) + ".BAK");
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(backup))) << name;  // else the read below would block
+    EXPECT_EQ(bbs.ReadBytes(backup), Menu(name, {entry})) << name;
+    EXPECT_EQ(bbs.ReadBytes(dir / (std::string(name) + ".MNU")), Menu(name, {changed})) << name;
+  }
+}
+
+// A backup may be read by whoever may read the menu, no one else: it takes
+// the menu's mode, owner and group, whatever an old backup had.
+TEST_F(GlobalRunTest, ABackupHasTheMenusModeOwnerAndGroup) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  Put("PRIVATE.MNU", Menu("private", {entry}));
+  ::chmod((dir / "PRIVATE.MNU").c_str(), 0600);
+  Put("PRIVATE.BAK", Menu("an old backup", {}));
+  ::chmod((dir / "PRIVATE.BAK").c_str(), 0644);
+  const bool asRoot = ::geteuid() == 0;
+  const uid_t owner = asRoot ? 4321 : ::geteuid();
+  const gid_t group = asRoot ? 4322 : ::getegid();
+  if (asRoot) {
+    ASSERT_EQ(::chown((dir / "PRIVATE.MNU").c_str(), owner, group), 0);
+  }
+
+  GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", true);
+  ASSERT_EQ(summary.changed, std::vector<std::string>{"PRIVATE.MNU"});
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "PRIVATE.BAK").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(st.st_uid, owner);
+  EXPECT_EQ(st.st_gid, group);
+}
+
+// Names as long as a name can be: every temporary file of the run fits
+// where the menu's name fits.
+TEST_F(GlobalRunTest, MenusWithTheLongestNamesAreChangedAndBackedUp) {
+  const MenuEntry entry = Command(1, "Main", "MAIN", 'M');
+  MenuEntry changed = entry;
+  changed.data = "TOP";
+  const std::string longest = std::string(251, 'L') + ".MNU";  // 255 bytes
+  const std::string shorter = std::string(246, 'S') + ".MNU";
+  Put(longest, Menu("l", {entry}));
+  Put(shorter, Menu("s", {entry}));
+
+  GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", true);
+  EXPECT_TRUE(summary.skipped.empty()) << summary.skipped.front().reason;
+  EXPECT_EQ(Snapshot(), (Files{{longest, Menu("l", {changed})},
+                               {std::string(251, 'L') + ".BAK", Menu("l", {entry})},
+                               {shorter, Menu("s", {changed})},
+                               {std::string(246, 'S') + ".BAK", Menu("s", {entry})}}));
 }
 
 // A write that fails half-way: a limit on the size of files, or a full

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace testing_support {
@@ -26,6 +27,18 @@ int HiddenFileCount(const std::filesystem::path& dir) {
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) count += entry.path().filename().string()[0] == '.';
   return count;
+}
+
+std::vector<std::string> HiddenFileNames(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (std::string name = entry.path().filename().string(); name[0] == '.') names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void MakeOld(const std::filesystem::path& file, std::chrono::hours hours) {
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - hours);
 }
 
 KillOutcome KillAtRandom(const std::function<void(int progressFd)>& work, std::mt19937& random,

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -26,5 +28,9 @@ void ReportProgress(int progressFd);
 
 // The hidden files of a directory: the temporary files of saves cut short.
 int HiddenFileCount(const std::filesystem::path& dir);
+// Their names, sorted.
+std::vector<std::string> HiddenFileNames(const std::filesystem::path& dir);
+// Makes a file look as if it was last written hours ago.
+void MakeOld(const std::filesystem::path& file, std::chrono::hours hours);
 
 }  // namespace testing_support
