@@ -21,12 +21,13 @@ namespace {
 // settings file the first menu is TOP, as the first-time Setup offers.
 bool ReadCheckSetup(dos::Drives& drives, CheckSetup& setup, std::ostream& err) {
   setup.homeDirectory = drives.CurrentDirectory();
-  ChangeDirectory(drives, setup.homeDirectory);
+  dos::IgnoreError(ChangeDirectory(drives, setup.homeDirectory));  // the directory we are in
   ProgramSettings settings;
   ReadSettingsFile(drives, dos::PathIn(setup.homeDirectory, SettingsFileName), settings);
   setup.firstMenu = settings.firstMenu;
   BbsReadOutcome outcome = ReadBbsConfiguration(drives, setup.bbs);
-  ChangeDirectory(drives, setup.homeDirectory);
+  // Back where the reading started; the check names every path whole.
+  dos::IgnoreError(ChangeDirectory(drives, setup.homeDirectory));
   if (outcome.Ok()) return true;
   err << "kestrel: " << (outcome.missingMessage.empty() ? outcome.errorMessage : outcome.missingMessage) << "\n";
   return false;

@@ -41,7 +41,8 @@ void TakeSwitches(App& app) {
 }  // namespace
 
 void LoadSettingsAtStartup(App& app) {
-  ChangeDirectory(app.drives, app.state.homeDirectory);
+  // Start-up found home current a moment ago; KESTREL.CTL is named whole.
+  dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
   // Missing, unreadable or short: no settings, and the first-time dialog.
   if (ReadSettingsFile(app.drives, SettingsPath(app), app.settings) == 0) {
     TakeSwitches(app);
@@ -54,11 +55,13 @@ void LoadSettingsAtStartup(App& app) {
 }
 
 void ReadConfiguration(App& app) {
-  ChangeDirectory(app.drives, app.state.homeDirectory);
+  // KESTREL.CTL is named whole; a home that is gone fails its reading.
+  dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
   Check(ReadSettingsFile(app.drives, SettingsPath(app), app.settings));
   TakeSwitches(app);
   LoadBbsConfiguration(app);
-  ChangeDirectory(app.drives, app.state.homeDirectory);
+  // Home was entered above; the BBS files were read there.
+  dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
   RelabelSwitchItems(app);
 }
 

@@ -38,7 +38,8 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
       {CommandCode::RenameMenuFile, RenameMenuFileCommand},
       {CommandCode::RenameTextFile, RenameTextFileCommand},
       {CommandCode::OsShell, [](App& app) {
-         ChangeDirectory(app.drives, app.state.homeDirectory);
+         // A home that is gone leaves the shell where we are, in sight.
+         dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
          RunShell(app);
        }},
       {CommandCode::Quit, [](App&) {}},  // the main loop's quit test follows

@@ -51,7 +51,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
   } else {
     // The menu directory is made current as before; the named menu's path
     // does not depend on it, so a failure needs no word here.
-    ChangeDirectory(app.drives, app.bbs.menuPath);
+    dos::IgnoreError(ChangeDirectory(app.drives, app.bbs.menuPath));
     target = dos::AsciiUpper(dos::ForceExtension(name, "MNU"));
     path = target;
   }
@@ -145,7 +145,8 @@ void WriteToCommand(App& app) {
 }
 
 void DirectoryCommand(App& app) {
-  ChangeDirectory(app.drives, app.state.homeDirectory);
+  // Only the offered path depends on it, and the sysop sees and edits it.
+  dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
   std::string start = dos::JoinPath(app.drives.CurrentDirectory(), "\\*.*");
   std::string path = InputLine(app.kit, true, 10, 11, 25, "Path", start, FileNameInput);
   if (IsCancelled(path)) return;

@@ -60,7 +60,8 @@ bool ChangedCurrentMenu(const App& app, const GlobalRunSummary& summary) {
 // The menu is read again only when the run changed its file, so that
 // edits that were not saved stay otherwise.
 void AfterGlobalRun(App& app, const std::optional<GlobalRunSummary>& summary, CommandCode code) {
-  ChangeDirectory(app.drives, app.state.homeDirectory);
+  // Back home as before the run; the menu is read again by its whole path.
+  dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
   if (summary && ChangedCurrentMenu(app, *summary)) {
     if (dos::DosError error = ReadCurrentMenu(app, app.openMenu.Document().fileName)) ShowErrorCode(app.kit, error);
     KeepGridInMenu(app.grid, app.openMenu.Document().entryCount);
@@ -90,7 +91,8 @@ void RunGlobalCommand(App& app, CommandCode code) {
   }
   if (!ReadyToGo(app.global, command->operation)) return;
   if (!AskSaveMenu(app, app.openMenu.Document().fileName, SaveQuestionColumn, SaveQuestionRow)) return;
-  ChangeDirectory(app.drives, app.state.homeDirectory);
+  // The run names the menu directory whole and does not use the current one.
+  dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
   std::optional<GlobalRunSummary> summary = GlobalCommand(context, app.global, *command);
   AfterGlobalRun(app, summary, code);
 }

@@ -58,7 +58,7 @@ void StartUp(App& app) {
   }
 
   app.state.homeDirectory = app.drives.CurrentDirectory();
-  ChangeDirectory(app.drives, app.state.homeDirectory);
+  dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));  // the directory we are in
 
   app.helpImages = LoadHelpImages();
   ShowHelpScreen(app.kit, app.helpImages, TitleScreen);
@@ -80,7 +80,9 @@ void StartUp(App& app) {
 
   LoadSettingsAtStartup(app);
   RelabelSwitchItems(app);
-  ChangeDirectory(app.drives, app.bbs.menuPath);
+  // A menu directory that is not there leaves us at home, and the first menu
+  // is looked for by its whole path all the same.
+  dos::IgnoreError(ChangeDirectory(app.drives, app.bbs.menuPath));
 
   std::string name = !app.parameters.empty() ? dos::ForceExtension(app.parameters.front(), "MNU")
                                              : app.settings.firstMenu + ".mnu";
@@ -110,7 +112,7 @@ void ShutDown(App& app) {
   SetTextColours(app.kit, 15, 0);
   screen.ClearWindow();
   SetCursorLines(app.kit, 6, 7);
-  ChangeDirectory(app.drives, app.state.homeDirectory);
+  dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));  // Kestrel ends: nothing is left to do there
   throw Termination{0};
 }
 
@@ -123,7 +125,7 @@ int ExitHandler(App& app, int exitCode) {
   kit.screen.SetWindow(kit::WholeScreen);
   SetTextColours(app.kit, 15, 0);
   kit.screen.ClearWindow();
-  ChangeDirectory(app.drives, app.state.homeDirectory);
+  dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));  // on the way out: nothing is done there
   ShowHelpScreen(app.kit, app.helpImages, ClosingScreen);
   kit.screen.SetWindow(kit::WholeScreen);
   SetTextColours(app.kit, 7, 0);  // as the closing screen leaves them

@@ -30,7 +30,9 @@ void AfterExternalProgram(App& app) { app.menuBar.Erase(app.kit); }
 
 void ViewTextFileCommand(App& app) {
   kit::Kit& kit = app.kit;
-  ChangeDirectory(app.drives, app.bbs.textPath);
+  // A text directory that is not there leaves the listing where we are; the
+  // sysop sees what is listed and views only what is chosen there.
+  dos::IgnoreError(ChangeDirectory(app.drives, app.bbs.textPath));
   std::optional<FileSelection> chosen = FileSelector(kit, app.drives, "*.a??", false);
   if (!chosen) return;
   HideMouse(kit);
@@ -79,7 +81,7 @@ void SimulateBbsCommand(App& app, CommandCode code) {
   if (!AskSecurityLevel(app, code)) return;
   const bool ansi = code == CommandCode::SimulateBbsAnsi;
   SetCursorLines(app.kit, 6, 7);
-  ChangeDirectory(app.drives, app.bbs.menuPath);
+  dos::IgnoreError(ChangeDirectory(app.drives, app.bbs.menuPath));  // the walk enters it itself
   if (AskSaveMenu(app, app.openMenu.Document().fileName, 29, ansi ? 12 : 13)) {
     // The walk reads the menus into its own document: the edited menu stays
     // as it is, saved or not.

@@ -200,7 +200,7 @@ DosError Drives::ChangeDirectory(std::string_view dosPath) {
   return Ok;
 }
 
-int ChangeDirectory(Drives& drives, std::string_view path) {
+DosError ChangeDirectory(Drives& drives, std::string_view path) {
   if (path.empty()) return Ok;
   return drives.ChangeDirectory(path);
 }

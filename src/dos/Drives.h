@@ -74,7 +74,7 @@ class Drives {
 
 // Makes the path current (its drive first); 0 or the error number. An
 // empty path changes nothing.
-int ChangeDirectory(Drives& drives, std::string_view path);
+DosError ChangeDirectory(Drives& drives, std::string_view path);
 
 // Finds a name in a host directory without regard to case; the exact name
 // first. Empty when nothing matches.

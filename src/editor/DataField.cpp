@@ -32,16 +32,24 @@ int PromptTop(FieldLine line) {
   return r < 2 ? line.row + 2 : r;
 }
 
+// Paths are taken from home: a home that cannot be entered is shown, for a
+// path made from wherever the current directory was left is a path lost.
+bool EnterHome(kit::Kit& kit, const DataSources& sources) {
+  dos::DosError error = ChangeDirectory(sources.drives, sources.homeDirectory);
+  if (error) ShowErrorCode(kit, error);
+  return error == dos::Ok;
+}
+
 // A file path that cannot be entered from the home directory may be made.
 void OfferToCreate(kit::Kit& kit, const std::string& data, const DataSources& sources) {
   std::string path = DataPathOf(data, sources.fileAreas);
   if (path.size() <= 3) return;  // nothing, or a drive's root
   path = WithoutTrailingBackslash(path);
-  ChangeDirectory(sources.drives, sources.homeDirectory);
+  if (!EnterHome(kit, sources)) return;
   if (ChangeDirectory(sources.drives, path) == 0) return;
   char answer = AskChoice(kit, 12, 14, "Create Sub directory " + dos::AsciiUpper(path) + " (Y/N) ?", YesNo);
   if (!IsYes(answer)) return;
-  ChangeDirectory(sources.drives, sources.homeDirectory);
+  if (!EnterHome(kit, sources)) return;  // it may have gone while the question waited
   MakeDirectoryPath(sources.drives, path);
 }
 

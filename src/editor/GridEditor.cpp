@@ -23,6 +23,7 @@
 #include "help/HelpScreens.h"
 #include "kit/CharCase.h"
 #include "kit/Kit.h"
+#include "ui/Dialogs.h"
 
 namespace kestrel {
 
@@ -104,7 +105,12 @@ void JumpToHotKey(GridEditor& editor, uint8_t key) {
 // F4: the directories of a file-path command, from the home directory.
 void MakeDataDirectory(GridEditor& editor, const MenuEntry& entry) {
   if (DataKindOfType(entry.type) != FilePathKind) return;
-  ChangeDirectory(editor.drives, editor.homeDirectory);
+  // A home that cannot be entered is shown: the path would be made from
+  // wherever the current directory was left.
+  if (dos::DosError error = ChangeDirectory(editor.drives, editor.homeDirectory)) {
+    ShowErrorCode(editor.kit, error);
+    return;
+  }
   std::string path = DataPathOf(entry.data, editor.fileAreas);
   if (!path.empty()) MakeDirectoryPath(editor.drives, path);
 }
@@ -146,7 +152,8 @@ bool RunExtendedKey(GridEditor& editor, uint8_t scan) {
       break;
     case kit::scan::AltF10: ShowHelp(editor); break;
     case kit::scan::AltJ:
-      ChangeDirectory(editor.drives, editor.homeDirectory);
+      // A home that is gone leaves the shell where we are, in sight.
+      dos::IgnoreError(ChangeDirectory(editor.drives, editor.homeDirectory));
       if (editor.calls.runShell) editor.calls.runShell();
       break;
     case kit::scan::AltL: LoadChosenMenu(editor); break;

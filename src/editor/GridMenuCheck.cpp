@@ -48,7 +48,8 @@ int FirstFindingNear(const std::vector<Finding>& findings, const std::string& me
 void CheckMenusFromGrid(GridEditor& editor) {
   if (!editor.calls.checkMenus) return;
   if (editor.calls.askSaveMenu && !editor.calls.askSaveMenu(29, 12)) return;
-  ChangeDirectory(editor.drives, editor.homeDirectory);
+  // The check names every path whole; home is where the sysop is left.
+  dos::IgnoreError(ChangeDirectory(editor.drives, editor.homeDirectory));
   std::vector<Finding> findings;
   if (int error = editor.calls.checkMenus(findings)) {
     ShowMessage(editor.kit, error == dos::FileNotFound

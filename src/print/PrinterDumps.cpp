@@ -51,7 +51,11 @@ void PrintTextScreen(kit::Kit& kit, dos::Printer& printer, const MenuDocument& m
 
 void PrintRelatedTexts(kit::Kit& kit, dos::Drives& drives, dos::Printer& printer, std::string_view textPath,
                        const MenuDocument& menu) {
-  ChangeDirectory(drives, textPath);
+  // Files of that name elsewhere are not the menu's texts.
+  if (int error = ChangeDirectory(drives, textPath)) {
+    ShowMessage(kit, "Not printed: " + std::string(textPath) + " : Error Code : " + std::to_string(error));
+    return;
+  }
   std::string listing;
   std::vector<std::string> unread;
   for (int k = 1; k <= menu.entryCount; ++k) {

@@ -57,7 +57,8 @@ int EntryOfKey(const MenuDocument& menu, uint8_t key, uint16_t level) {
 int Navigate(Walk& walk, const MenuEntry& entry) {
   if (entry.type == GosubNewMenuType && walk.gosubs.size() >= MaxGosubDepth) return 0;
   if (entry.type == ReturnFromGosubType && walk.gosubs.empty()) return 0;
-  ChangeDirectory(walk.drives, walk.bbs.menuPath);
+  // Menus are looked for where the walk is; one not found there changes nothing.
+  dos::IgnoreError(ChangeDirectory(walk.drives, walk.bbs.menuPath));
   const std::string target = entry.type == ReturnFromGosubType ? walk.gosubs.back() : MenuWordOf(entry.data) + ".MNU";
   if (!dos::FileExists(walk.drives, target)) return 0;
   MenuDocument menu;
@@ -139,7 +140,9 @@ int SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::st
   HideMouse(kit);
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
   SetCursorLines(kit, 6, 7);
-  ChangeDirectory(drives, bbs.menuPath);
+  // A menu directory that is not there leaves the walk where we are; it only
+  // reads, and a first menu not found there shows nothing.
+  dos::IgnoreError(ChangeDirectory(drives, bbs.menuPath));
   Walk walk{kit, drives, bbs, level, extension, {}, {}, dos::ForceExtension(firstMenu, "MNU"), {}};
   int error = 0;
   if (dos::FileExists(drives, walk.fileName)) {

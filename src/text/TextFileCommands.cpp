@@ -43,7 +43,9 @@ dos::DosError Take(const dos::Drives& drives, const FileSelection& file, TextScr
 
 ImportOutcome Import(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
                      const TextFileKind& kind) {
-  ChangeDirectory(drives, textPath);
+  // A text directory that is not there leaves the listing where we are, in
+  // sight; only a file chosen there is read.
+  dos::IgnoreError(ChangeDirectory(drives, textPath));
   std::optional<FileSelection> chosen = FileSelector(kit, drives, kind.mask, false);
   if (!chosen) return ImportOutcome{};
   dos::DosError error = Take(drives, *chosen, screen, kind);
@@ -65,7 +67,9 @@ bool WriteUnder(kit::Kit& kit, const dos::Drives& drives, const std::string& pat
 
 void Export(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextScreen& screen,
             const TextFileKind& kind) {
-  ChangeDirectory(drives, textPath);
+  // The file is written by its path in the text directory, whatever the
+  // current one; a directory that is not there fails the save, shown there.
+  dos::IgnoreError(ChangeDirectory(drives, textPath));
   std::string offered = screen.*kind.rememberedName;
   for (;;) {
     std::string answer = InputLine(kit, false, 39, kind.nameRow, 25, "Text Save Name", offered, FileNameInput);

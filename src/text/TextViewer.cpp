@@ -41,10 +41,12 @@ uint8_t PollStopKey(kit::Kit& kit) {
 bool ReadDisplayFile(dos::Drives& drives, std::string_view textPath, std::string_view fileName,
                      std::string& bytes) {
   const std::string remembered = drives.CurrentDirectory();
-  ChangeDirectory(drives, textPath);
+  // A text directory that is not there leaves us where the caller's listing
+  // was: File, View text chose the name there.
+  dos::IgnoreError(ChangeDirectory(drives, textPath));
   std::vector<uint8_t> read;
   bool ok = dos::ReadWholeFile(drives, fileName, read) == 0;
-  ChangeDirectory(drives, remembered);
+  dos::IgnoreError(ChangeDirectory(drives, remembered));  // it was current a moment ago
   bytes.assign(read.begin(), read.end());
   return ok;
 }

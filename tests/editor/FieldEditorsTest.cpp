@@ -396,3 +396,27 @@ TEST(EditData, AFilePathThatCannotBeEnteredMayBeCreated) {
   }
   EXPECT_FALSE(fs::exists(bbs.home / "OTHER"));
 }
+
+// A relative path is made from home only: with home gone it is shown, not
+// made where the current directory happens to be.
+TEST(EditData, AHomeThatCannotBeEnteredIsShownAndNothingIsMade) {
+  testing_support::TempBbs bbs;
+  dos::Drives drives = bbs.MakeDrives();
+  BoardList boards;
+  FileAreaList areas;
+  areas.count = 1;
+  areas.entries[1] = {"Other", 253};
+  const std::string home = "C:\\RA\\GONE";
+  Editors e;
+  MenuEntry entry = OfType(31, "NEW\\DIR");
+  e.console.Enter();  // the path picker keeps the data
+  e.console.Enter();  // the text as it is
+  e.console.Then([&] {
+    EXPECT_TRUE(e.Shows("Error Code : 3"));
+    EXPECT_FALSE(e.Shows("Create Sub directory"));
+  });
+  e.console.Enter();
+  EXPECT_TRUE(EditData(*e.kit, FlagsLine, entry, DataSources{boards, areas, drives, home}));
+  EXPECT_TRUE(e.console.Done());
+  EXPECT_FALSE(std::filesystem::exists(bbs.home / "NEW"));
+}

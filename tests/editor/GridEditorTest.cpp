@@ -546,6 +546,25 @@ TEST(GridKeys, F4MakesTheDirectoriesOfAFilePath) {
   t.Run({"PATHS"});
 }
 
+// F4 makes a relative path from home; with home gone it says so and makes
+// nothing where the current directory was left.
+TEST(GridKeys, F4WithHomeGoneShowsTheErrorAndMakesNothing) {
+  GridRun t;
+  t.WriteMenu("PATHS.MNU", {Command(31, "", "NEW\\SUB\\")});
+  t.Check([&] {
+    fs::rename(t.home, t.root / "RA.OLD");
+    ASSERT_EQ(t.app->drives.ChangeDirectory("C:\\"), dos::Ok);
+  });
+  t.Keys("<F4>");
+  t.Check([&] { EXPECT_TRUE(t.Shows("Error Code : 3")); });
+  t.Keys(" ");
+  t.Check([&] { EXPECT_FALSE(t.Shows("Error Code")); });
+  t.Keys("<ALT-X>");
+  t.Run({"PATHS"});
+  EXPECT_FALSE(fs::exists(t.root / "NEW"));
+  EXPECT_FALSE(fs::exists(t.root / "RA.OLD" / "NEW"));
+}
+
 TEST(GridMouse, AClickPicksTheCellAndASecondOneEditsIt) {
   GridRun t(true);
   t.Keys("<CLICK 12 5>");

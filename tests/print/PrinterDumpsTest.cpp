@@ -68,6 +68,20 @@ TEST(PrinterDumps, RelatedTextsGoOnPastAMissingFile) {
   EXPECT_TRUE(t.console.Done());
 }
 
+// The texts are the text directory's: files of those names where the current
+// directory happens to be are not printed in their place.
+TEST(PrinterDumps, RelatedTextsOfATextDirectoryThatIsNotThereAreNotPrinted) {
+  DemoApp t;
+  ASSERT_EQ(t.drives.ChangeDirectory("C:\\RA"), dos::Ok);
+  t.bbs.WriteBytes(t.bbs.home / "WELCOME.ASC", "not the menu's text\r\n");
+  dos::Printer printer((t.bbs.root / "LPT1").string());
+  t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "Not printed: C:\\RA\\NOTEXT : Error Code : 3")); })
+      .Enter();
+  PrintRelatedTexts(t.kit, t.drives, printer, "C:\\RA\\NOTEXT", MenuOfRelatedTexts({"WELCOME"}));
+  EXPECT_FALSE(fs::exists(t.bbs.root / "LPT1"));
+  EXPECT_TRUE(t.console.Done());
+}
+
 TEST(PrinterDumps, AFailingPrinterIsReportedAndNothingElseHappens) {
   DemoApp t;
   fs::create_directory(t.bbs.root / "ADIR");
