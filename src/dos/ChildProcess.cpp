@@ -23,10 +23,6 @@ namespace dos {
 
 namespace {
 
-// How long a child may take to end after a hang-up or termination passed
-// on to it before it is killed (an interactive shell ignores SIGTERM).
-constexpr int EndingGraceMs = 5000;
-
 // A hang-up or termination of Kestrel, passed on to the child's group and
 // to whatever job of the child holds the terminal; SIGCONT lets a stopped
 // one act on it.
@@ -59,7 +55,7 @@ void SignalsByDefault() {
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
-int RunChildProgram(const Drives& drives, std::string_view dosLine) {
+int RunChildProgram(const Drives& drives, std::string_view dosLine, const ChildOptions& options) {
   std::string line = HostCommandLine(drives, dosLine);
   bool empty = line.find_first_not_of(" \t") == std::string::npos;
   fs::path hostCwd;
@@ -177,7 +173,7 @@ int RunChildProgram(const Drives& drives, std::string_view dosLine) {
     if (sig == SIGHUP || sig == SIGTERM) {
       if (passedOn == 0) {
         passedOn = sig;
-        killAt = NowMs() + EndingGraceMs;
+        killAt = NowMs() + options.endingGrace.count();
       }
       PassOn(sig, pid, tty);
     }

@@ -4,6 +4,7 @@
 // child in ChildProcess.cpp.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,13 @@ void SignalsByDefault();
 // $COMSPEC, $SHELL and /bin/sh, or not in the current directory).
 constexpr int ChildNotStarted = -1;
 
+struct ChildOptions {
+  // How long the child may take to end after a hang-up or termination
+  // passed on to it before it is killed (an interactive shell ignores
+  // SIGTERM).
+  std::chrono::milliseconds endingGrace{5000};
+};
+
 // Runs the line (or the processor alone when the line is empty) in the
 // host directory of the current DOS directory and waits. The processor is
 // $COMSPEC, or when that cannot be started $SHELL, then /bin/sh. The
@@ -55,10 +63,10 @@ constexpr int ChildNotStarted = -1;
 // default; meanwhile Kestrel ignores SIGINT and SIGQUIT (restored after),
 // a stopped child is continued, and a SIGHUP or SIGTERM is passed on to
 // the child's group (and to a job of it holding the terminal), which gets
-// a few seconds to end before it is killed; once the child is gone the
+// options.endingGrace to end before it is killed; once the child is gone the
 // signal is raised again, so Kestrel ends as it would have without a
 // child. The child's exit status (128 + the signal when a signal ended
 // it), or ChildNotStarted. The caller puts the terminal in its normal mode.
-int RunChildProgram(const Drives& drives, std::string_view dosLine);
+int RunChildProgram(const Drives& drives, std::string_view dosLine, const ChildOptions& options = {});
 
 }  // namespace dos

@@ -153,13 +153,15 @@ TEST_F(ChildProgramTest, AStoppedChildGoesOnAndSignalsStartAtTheirDefaults) {
 }
 
 // A hang-up or termination of Kestrel while a child runs reaches the child;
-// Kestrel waits for it to end (killing one that will not), then ends by the
-// signal itself.
+// Kestrel waits for it to end (killing one that will not once the grace
+// period is over), then ends by the signal itself.
 TEST_F(ChildProgramTest, AnEndingSignalIsPassedOnToTheChild) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::chrono::milliseconds ShortGrace{300};
   struct Case {
     int signal;
     const char* line;
-    bool obeys;
+    bool obeys;  // an obeying child is waited for with the usual grace period
   } cases[] = {
       {SIGTERM, "echo $$ > CHILD.PID; exec sleep 30", true},
       {SIGHUP, "trap '' HUP; echo $$ > CHILD.PID; exec sleep 30", false},
@@ -167,19 +169,26 @@ TEST_F(ChildProgramTest, AnEndingSignalIsPassedOnToTheChild) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     fs::remove(bbs / "TXT/CHILD.PID");
+    dos::ChildOptions options;
+    if (!c.obeys) options.endingGrace = ShortGrace;
     pid_t child = -1;
-    auto start = std::chrono::steady_clock::now();
-    int status = InChild([&] { dos::RunChildProgram(drives, c.line); },
+    Clock::time_point sent{};
+    int status = InChild([&] { dos::RunChildProgram(drives, c.line, options); },
                          [&](pid_t kestrel) {
                            child = WrittenPid(bbs / "TXT/CHILD.PID");
+                           sent = Clock::now();
                            ::kill(kestrel, c.signal);
                          });
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds = std::chrono::duration<double>(Clock::now() - sent).count();
     ASSERT_GT(child, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
     EXPECT_TRUE(Gone(child));
-    if (c.obeys) EXPECT_LT(seconds, 3);
-    else EXPECT_LT(seconds, 15);
+    if (c.obeys) {
+      EXPECT_LT(seconds, 3);  // well inside the 5 s an obeying child would be given
+    } else {
+      EXPECT_GE(seconds, std::chrono::duration<double>(ShortGrace).count()) << "killed before its grace period";
+      EXPECT_LT(seconds, 3);
+    }
   }
 }
 
