@@ -3,11 +3,8 @@
 // paste into a menu of 49 commands refused.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <span>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "menu/MenuRecord.h"
@@ -19,19 +16,6 @@ namespace {
 
 using namespace kestrel;
 using testing_support::Tmux;
-
-// Polls until a row of the pane (1-25) begins with text.
-bool WaitForRow(Tmux& tmux, int row, const std::string& text) {
-  for (int tries = 0; tries < 100; ++tries) {
-    std::istringstream pane(tmux.Capture());
-    std::string line;
-    for (int k = 1; k <= row && std::getline(pane, line); ++k) {
-    }
-    if (line.rfind(text, 0) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
 
 // Alt-L, and the menu's name typed into the file selector.
 bool ChooseMenu(Tmux& tmux, const std::string& name) {
@@ -65,13 +49,13 @@ TEST(ClipboardE2E, PasteIntoAnotherMenuAndTheRefusalAtFifty) {
 
   // Pasted before entry 2, undone, redone.
   tmux.SendKeys({"Down", "M-v"});
-  ASSERT_TRUE(WaitForRow(tmux, 3, "│   1  │ MESSAGES         │  M  │")) << tmux.Capture();
-  EXPECT_TRUE(WaitForRow(tmux, 4, "│   1  │ FILES            │  F  │")) << tmux.Capture();
-  EXPECT_TRUE(WaitForRow(tmux, 5, "│  22  │")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForRow(3, "│   1  │ MESSAGES         │  M  │")) << tmux.Capture();
+  EXPECT_TRUE(tmux.WaitForRow(4, "│   1  │ FILES            │  F  │")) << tmux.Capture();
+  EXPECT_TRUE(tmux.WaitForRow(5, "│  22  │")) << tmux.Capture();
   tmux.SendKeys({"M-u"});
-  ASSERT_TRUE(WaitForRow(tmux, 3, "│  22  │")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForRow(3, "│  22  │")) << tmux.Capture();
   tmux.SendKeys({"M-r"});
-  ASSERT_TRUE(WaitForRow(tmux, 3, "│   1  │ MESSAGES ")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForRow(3, "│   1  │ MESSAGES ")) << tmux.Capture();
 
   // The next Load asks about the pasted menu; it is saved.
   ASSERT_TRUE(ChooseMenu(tmux, "big")) << tmux.Capture();
@@ -80,7 +64,9 @@ TEST(ClipboardE2E, PasteIntoAnotherMenuAndTheRefusalAtFifty) {
   ASSERT_TRUE(tmux.WaitForText(" BIG.MNU ")) << tmux.Capture();
   tmux.SendKeys({"M-v"});
   ASSERT_TRUE(tmux.WaitForText("Cannot paste 2 commands: the menu has 49 and holds at most 50")) << tmux.Capture();
+  // The message drops keys typed before it is put away.
   tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitUntilGone("Cannot paste")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
   tmux.SendKeys({"M-x"});  // nothing changed: no question
   ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();

@@ -4,9 +4,7 @@
 // backgrounds as drawn.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "support/MenuBytes.h"
 #include "support/SauceRecord.h"
@@ -98,8 +96,7 @@ TEST(ColoursE2E, EachPcColourAsTheTerminalCanShowIt) {
     tmux.SendKeys({"Escape"});
     ASSERT_TRUE(tmux.WaitForText("Internal/External text/Ansi editing")) << tmux.Capture();
     tmux.SendKeys({"Escape"});
-    for (int i = 0; i < 50 && tmux.Capture().find("Internal/External") != std::string::npos; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(tmux.WaitUntilGone("Internal/External")) << tmux.Capture();
     ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
     cells = tmux.CaptureCells();
     EXPECT_EQ(cells[24][10].glyph, "A");

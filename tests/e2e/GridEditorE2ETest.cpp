@@ -2,8 +2,6 @@
 // from nothing, saved under a new name, a Goto followed and come back from.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "menu/FlagsText.h"
@@ -16,18 +14,22 @@ namespace {
 using namespace kestrel;
 using testing_support::Tmux;
 
-void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+// The columns the cursor shows in while the Key, Sec and Flags fields of a
+// grid line are open.
+constexpr int HotKeyColumn = 30, SecColumn = 35, FlagsColumn = 43;
 
-// After the data: the hot key, the security (its field drops keys typed
-// ahead of it, so the script waits as a sysop would), the flags' keys, and
-// the grid line that shows the whole entry.
-void FinishEntry(Tmux& tmux, const std::string& key, const std::string& security,
-                 const std::vector<std::string>& flagKeys, const std::string& line) {
-  Pause();
+// After the data on a screen row: the hot key, the security and the flags'
+// keys, each once its field has opened (the Sec field drops keys typed
+// ahead of it; it opens with the security of the entry above, the cursor
+// behind it), then the grid line that shows the whole entry.
+void FinishEntry(Tmux& tmux, int row, const std::string& key, const std::string& securityAbove,
+                 const std::string& security, const std::vector<std::string>& flagKeys, const std::string& line) {
+  ASSERT_TRUE(tmux.WaitForCursor(HotKeyColumn, row)) << tmux.Capture();
   tmux.SendKeys({key, "Enter"});
-  Pause();
+  ASSERT_TRUE(tmux.WaitForCursor(SecColumn + static_cast<int>(securityAbove.size()), row)) << tmux.Capture();
   tmux.SendText(security);
   tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForCursor(FlagsColumn, row)) << tmux.Capture();
   tmux.SendKeys(flagKeys);
   tmux.SendKeys({"Enter"});
   EXPECT_TRUE(tmux.WaitForText(line)) << tmux.Capture();
@@ -47,20 +49,21 @@ TEST(GridEditorE2E, BuildAMenuSaveItFollowAGotoAndComeBack) {
   ASSERT_TRUE(tmux.WaitForText("Enter a Menu Name")) << tmux.Capture();
   tmux.SendText("MESSAGES");
   tmux.SendKeys({"Enter"});
-  FinishEntry(tmux, "m", "10", {"x"}, "│   1  │ MESSAGES         │  M  │    10 │ X------- -------- -------- -------- │");
+  ASSERT_NO_FATAL_FAILURE(
+      FinishEntry(tmux, 2, "m", "", "10", {"x"}, "│   1  │ MESSAGES         │  M  │    10 │ X------- -------- -------- -------- │"));
 
   // A message command through the board picker.
   tmux.SendKeys({"Down", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Message Base")) << tmux.Capture();
   tmux.SendKeys({"M", "Enter", "R"});
   ASSERT_TRUE(tmux.WaitForText(" Choose Board ")) << tmux.Capture();
-  tmux.SendKeys({"M-p"});
-  Pause();
+  ASSERT_TRUE(tmux.SendKeysAndSettle(tmux.ProgramPid(), {"M-p"})) << tmux.Capture();  // to Programming
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Enter Message Area")) << tmux.Capture();
   tmux.SendKeys({"Enter"});
   // The flags start from those of the entry above.
-  FinishEntry(tmux, "r", "20", {"Right", "x"}, "│  23  │ 5                │  R  │    20 │ XX------ -------- -------- -------- │");
+  ASSERT_NO_FATAL_FAILURE(FinishEntry(tmux, 3, "r", "10", "20", {"Right", "x"},
+                                      "│  23  │ 5                │  R  │    20 │ XX------ -------- -------- -------- │"));
 
   // A display entry.
   tmux.SendKeys({"Down", "Enter"});
@@ -69,7 +72,8 @@ TEST(GridEditorE2E, BuildAMenuSaveItFollowAGotoAndComeBack) {
   ASSERT_TRUE(tmux.WaitForText("Enter ans/asc/text file name")) << tmux.Capture();
   tmux.SendText("WELCOME");
   tmux.SendKeys({"Enter"});
-  FinishEntry(tmux, "w", "0", {"-"}, "│   5  │ WELCOME          │  W  │     0 │ -X------ -------- -------- -------- │");
+  ASSERT_NO_FATAL_FAILURE(
+      FinishEntry(tmux, 4, "w", "20", "0", {"-"}, "│   5  │ WELCOME          │  W  │     0 │ -X------ -------- -------- -------- │"));
 
   // F1 on the Goto: the save question names the new menu first.
   tmux.SendKeys({"Home", "F1"});
@@ -125,19 +129,16 @@ TEST(GridEditorE2E, ARefusedSecurityRingsTheBell) {
   ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
   ASSERT_TRUE(tmux.WaitForText(" TOP.MNU ")) << tmux.Capture();
   tmux.SendKeys({"M-s"});
-  Pause();  // the field drops keys typed ahead of it
+  ASSERT_TRUE(tmux.WaitForCursor(SecColumn, 2)) << tmux.Capture();  // the field drops keys typed ahead of it
   EXPECT_EQ(tmux.Format("#{window_bell_flag}"), "0");
   tmux.SendText("64001");
   tmux.SendKeys({"Enter"});
-  bool rang = false;
-  for (int i = 0; i < 50 && !rang; ++i) {
-    rang = tmux.Format("#{window_bell_flag}") == "1";
-    if (!rang) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  EXPECT_TRUE(rang);
+  EXPECT_TRUE(testing_support::WaitFor([&] { return tmux.Format("#{window_bell_flag}") == "1"; }));
   EXPECT_TRUE(tmux.WaitForText("64001")) << tmux.Capture();  // the field stays open on it
+  // Esc closes the field, then Alt-X: an Esc read together with it would
+  // make Alt-Esc.
   tmux.SendKeys({"Escape"});
-  Pause();
+  ASSERT_TRUE(testing_support::WaitFor([&] { return tmux.Format("#{cursor_flag}") == "0"; })) << tmux.Capture();
   tmux.SendKeys({"M-x"});
   ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
 }

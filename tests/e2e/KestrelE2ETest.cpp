@@ -1,9 +1,7 @@
 // Kestrel on the demo BBS through a real terminal (tmux).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "support/TempBbs.h"
 #include "support/Tmux.h"
@@ -13,14 +11,6 @@ namespace {
 
 using testing_support::PaneCell;
 using testing_support::Tmux;
-
-bool WaitUntilGone(Tmux& tmux, const std::string& text) {
-  for (int i = 0; i < 50; ++i) {
-    if (tmux.Capture().find(text) == std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
 
 TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
   SKIP_WITHOUT_TMUX();
@@ -54,17 +44,17 @@ TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
   // Esc alone: what follows it at once would read as Alt plus that key.
   // Esc in a list closes the list and leaves the bar up: G then opens Global.
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(WaitUntilGone(tmux, "Load another menu")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitUntilGone("Load another menu")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
   tmux.SendKeys({"g"});
   ASSERT_TRUE(tmux.WaitForText("Replace global menu entries")) << tmux.Capture();
   // Esc closes Global's list, Esc at the bar gives the keyboard back to the
   // grid, Esc there the bar again.
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(WaitUntilGone(tmux, "Replace global menu entries")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitUntilGone("Replace global menu entries")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText("Search,Replace,Add and Delete on several menus")) << tmux.Capture();
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(WaitUntilGone(tmux, "Search,Replace,Add and Delete on several menus")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitUntilGone("Search,Replace,Add and Delete on several menus")) << tmux.Capture();
   tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText("Search,Replace,Add and Delete on several menus")) << tmux.Capture();
   tmux.SendKeys({"Home"});
@@ -86,7 +76,7 @@ TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
     EXPECT_EQ(dialog[7][title].background, 0);
   }
   tmux.SendKeys({"Escape"});
-  EXPECT_TRUE(WaitUntilGone(tmux, "SetUp")) << tmux.Capture();
+  EXPECT_TRUE(tmux.WaitUntilGone("SetUp")) << tmux.Capture();
 
   // The bar comes back on the item used last.
   ASSERT_TRUE(tmux.WaitForText("Configurate Kestrel")) << tmux.Capture();
@@ -99,8 +89,7 @@ TEST(KestrelE2E, StartsOnTheGridAndRunsTheMenuBar) {
   ASSERT_TRUE(tmux.WaitForText("shell>")) << tmux.Capture();
   tmux.SendText("exit");
   tmux.SendKeys({"Enter"});
-  for (int i = 0; i < 50 && tmux.Capture() != before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(tmux.Capture(), before);
+  EXPECT_TRUE(tmux.WaitForCapture(before)) << "now:\n" << tmux.Capture() << "before:\n" << before;
 
   // Quit: Kestrel ends and the closing screen stays on the terminal.
   tmux.SendKeys({"M-x"});

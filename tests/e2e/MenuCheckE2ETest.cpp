@@ -36,7 +36,7 @@ TEST(MenuCheckE2E, AltCListsTheFindingsAndEnterGoesToOne) {
   EXPECT_NE(tmux.Capture().find("ODD.MNU:2: Gosub New Menu: NOSUCH.MNU does not exist"), std::string::npos);
   tmux.SendKeys({"Down", "Enter"});
   ASSERT_TRUE(tmux.WaitForText(" ODD.MNU ")) << tmux.Capture();
-  EXPECT_EQ(tmux.Capture().find(" Menu check: "), std::string::npos);
+  EXPECT_TRUE(tmux.WaitUntilGone(" Menu check: ")) << tmux.Capture();
   // The highlight on the Type cell of entry 2, grid line 2 (screen row 3).
   testing_support::PaneCells cells = tmux.CaptureCells();
   EXPECT_EQ(cells[2][2].background, 4) << tmux.Capture();  // blue, the PC's 1

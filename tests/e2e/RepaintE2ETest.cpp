@@ -4,14 +4,10 @@
 // and a continue after a stop.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "support/TempBbs.h"
 #include "support/Tmux.h"
@@ -45,24 +41,19 @@ std::string FirstVisibleDifference(const PaneCells& a, const PaneCells& b) {
   return {};
 }
 
-// Waits until the pane stops changing.
-std::string Settled(Tmux& tmux) {
-  std::string last = tmux.CaptureWithColours();
-  for (int i = 0; i < 50; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    std::string now = tmux.CaptureWithColours();
-    if (now == last) return now;
-    last = now;
-  }
-  return last;
+// Until the pane shows the cells of expected; the first difference if it
+// never does.
+std::string DifferenceThatStays(Tmux& tmux, const PaneCells& expected) {
+  std::string difference;
+  testing_support::WaitFor([&] {
+    difference = FirstVisibleDifference(tmux.CaptureCells(), expected);
+    return difference.empty();
+  });
+  return difference;
 }
 
 void Garble(Tmux& tmux) {
-  int fd = open(tmux.Format("#{pane_tty}").c_str(), O_WRONLY | O_NOCTTY);
-  ASSERT_GE(fd, 0);
-  std::string noise = "\x1b[2J\x1b[5;5H\x1b[31;42mnoise from elsewhere\x1b[0m\x1b[20;1Hmore";
-  ASSERT_EQ(write(fd, noise.data(), noise.size()), static_cast<ssize_t>(noise.size()));
-  close(fd);
+  ASSERT_TRUE(tmux.WriteToTerminal("\x1b[2J\x1b[5;5H\x1b[31;42mnoise from elsewhere\x1b[0m\x1b[20;1Hmore"));
 }
 
 TEST(RepaintE2E, SmallUpdatesLeaveWhatARepaintDraws) {
@@ -87,7 +78,6 @@ TEST(RepaintE2E, SmallUpdatesLeaveWhatARepaintDraws) {
     tmux.SendKeys({"Escape"});
     ASSERT_TRUE(tmux.WaitForText("Change the prompt and it's color")) << tmux.Capture();
     tmux.SendKeys({"Escape"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
     tmux.SendKeys({"Escape"});  // the bar opens again on Prompt
     ASSERT_TRUE(tmux.WaitForText("Change the prompt and it's color")) << tmux.Capture();
@@ -95,9 +85,11 @@ TEST(RepaintE2E, SmallUpdatesLeaveWhatARepaintDraws) {
     ASSERT_TRUE(tmux.WaitForText(" SetUp ")) << tmux.Capture();
     tmux.SendKeys({"Escape"});
     ASSERT_TRUE(tmux.WaitForText("Configurate Kestrel")) << tmux.Capture();
-    PaneCells updated = testing_support::ParseCapture(Settled(tmux));
-    tmux.SendKeys({"F12"});
-    PaneCells repainted = testing_support::ParseCapture(Settled(tmux));
+    const int pid = tmux.ProgramPid();
+    ASSERT_TRUE(tmux.WaitUntilIdle(pid)) << tmux.Capture();
+    PaneCells updated = tmux.CaptureCells();
+    ASSERT_TRUE(tmux.SendKeysAndSettle(pid, {"F12"})) << tmux.Capture();
+    PaneCells repainted = tmux.CaptureCells();
     EXPECT_EQ(FirstVisibleDifference(updated, repainted), "");
     EXPECT_NE(tmux.Capture().find("Configurate Kestrel"), std::string::npos) << "F12 reached the program";
     tmux.SendKeys({"M-x"});
@@ -112,7 +104,8 @@ TEST(RepaintE2E, AGarbledScreenComesBack) {
   ASSERT_TRUE(tmux.StartKestrelAtBar({}, bbs.home.string())) << tmux.Capture();
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Load another menu"));
-  PaneCells clean = testing_support::ParseCapture(Settled(tmux));
+  ASSERT_TRUE(tmux.WaitUntilIdle(tmux.ProgramPid())) << tmux.Capture();
+  PaneCells clean = tmux.CaptureCells();
 
   struct Way {
     const char* name;
@@ -122,18 +115,19 @@ TEST(RepaintE2E, AGarbledScreenComesBack) {
       {"F12", [&] { tmux.SendKeys({"F12"}); }},
       {"Ctrl-L in a drop-down", [&] { tmux.SendKeys({"C-l"}); }},
       {"a stop and a continue", [&] {
-         kill(tmux.ProgramPid(), SIGSTOP);
-         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-         Garble(tmux);
-         kill(tmux.ProgramPid(), SIGCONT);
+         const int pid = tmux.ProgramPid();
+         kill(pid, SIGSTOP);
+         ASSERT_TRUE(testing_support::WaitFor([&] { return testing_support::ProcessState(pid) == 'T'; }));
+         ASSERT_NO_FATAL_FAILURE(Garble(tmux));
+         kill(pid, SIGCONT);
        }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    Garble(tmux);
+    ASSERT_NO_FATAL_FAILURE(Garble(tmux));
     ASSERT_TRUE(tmux.WaitForText("noise from elsewhere"));
-    way.repaint();
-    EXPECT_EQ(FirstVisibleDifference(testing_support::ParseCapture(Settled(tmux)), clean), "");
+    ASSERT_NO_FATAL_FAILURE(way.repaint());
+    EXPECT_EQ(DifferenceThatStays(tmux, clean), "");
   }
   // The drop-down is still open and answers keys.
   tmux.SendKeys({"Down"});

@@ -4,24 +4,22 @@
 
 #include <signal.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <initializer_list>
 #include <string>
-#include <thread>
 
 #include "menu/MenuRecord.h"
 #include "support/RecordedKestrel.h"
 #include "support/TempBbs.h"
 #include "support/Tmux.h"
+#include "support/TmuxSteps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::RecordedKestrel;
 using testing_support::Tmux;
+using testing_support::Walk;
 using Bytes = std::vector<uint8_t>;
 
 bool Contains(const Bytes& bytes, const std::string& text) {
@@ -33,47 +31,14 @@ std::string PromptOf(const Bytes& bytes) {
   return kestrel::DecodeHeader(std::span<const uint8_t, kestrel::RecordSize>(bytes.data(), kestrel::RecordSize)).prompt;
 }
 
-void Expect(Tmux& tmux, const std::string& text) {
-  ASSERT_TRUE(tmux.WaitForText(text)) << "waiting for " << text << "\n" << tmux.Capture();
-}
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
-  for (int waited = 0; waited < timeoutMs; waited += 20) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return done();
-}
-
-struct Step {
-  const char* key;
-  const char* shows;  // what the key brings up
-};
-
-void Walk(Tmux& tmux, std::initializer_list<Step> steps) {
-  for (const Step& step : steps) {
-    tmux.SendKeys({step.key});
-    Expect(tmux, step.shows);
-  }
-}
-
 // From the grid: the prompt line becomes text (Prompt, Line edit).
 void EditPrompt(Tmux& tmux, const std::string& text) {
-  Walk(tmux, {{"Escape", "Menu files related functions"}, {"p", "Edit the prompt line"}, {"l", "═ Prompt ═"}});
+  ASSERT_TRUE(Walk(tmux, {{"Escape", "Menu files related functions"}, {"p", "Edit the prompt line"}, {"l", "═ Prompt ═"}}));
   tmux.SendKeys({"C-y"});
   tmux.SendText(text);
-  Expect(tmux, "║ " + text);
+  ASSERT_TRUE(tmux.WaitForText("║ " + text)) << tmux.Capture();
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(WaitFor([&] { return tmux.Capture().find("═ Prompt ═") == std::string::npos; })) << tmux.Capture();
-}
-
-// A process that has ended, reaped or not.
-bool Ended(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string field;
-  for (int i = 0; i < 3 && stat >> field; ++i) {
-  }
-  return !stat || field == "Z";
+  ASSERT_TRUE(tmux.WaitUntilGone("═ Prompt ═")) << tmux.Capture();
 }
 
 TEST(RescueE2E, SighupKeepsTheEditAndTheNextStartOffersIt) {
@@ -84,12 +49,12 @@ TEST(RescueE2E, SighupKeepsTheEditAndTheNextStartOffersIt) {
   {
     RecordedKestrel kestrel(bbs);
     ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
-    EditPrompt(kestrel.tmux, "Rescued : ");
+    ASSERT_NO_FATAL_FAILURE(EditPrompt(kestrel.tmux, "Rescued : "));
     int pid = kestrel.Pid();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, SIGHUP), 0);
-    testing_support::ExpectTerminalRestored(kestrel);
-    EXPECT_EQ(kestrel.tmux.ExitStatus(), 128 + SIGHUP);
+    ASSERT_NO_FATAL_FAILURE(testing_support::ExpectTerminalRestored(kestrel));
+    EXPECT_EQ(kestrel.ExitStatus(), 128 + SIGHUP);
     std::string said = kestrel.tmux.CaptureHistory();
     std::erase(said, '\n');  // the path may wrap at the pane's edge
     EXPECT_NE(said.find("kestrel: the unsaved menu TOP.MNU is kept in " + rescue.string()), std::string::npos) << said;
@@ -99,11 +64,10 @@ TEST(RescueE2E, SighupKeepsTheEditAndTheNextStartOffersIt) {
 
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
-  Expect(tmux, "TOP.MNU.rescue holds an unsaved TOP.MNU. Load it (Y/N)");
+  ASSERT_TRUE(tmux.WaitForText("TOP.MNU.rescue holds an unsaved TOP.MNU. Load it (Y/N)")) << tmux.Capture();
   tmux.SendKeys({"y"});
-  ASSERT_TRUE(WaitFor([&] { return tmux.Capture().find("Load it (Y/N)") == std::string::npos; })) << tmux.Capture();
-  tmux.SendKeys({"M-x"});
-  Expect(tmux, "Save menu TOP.MNU (Y/N)");  // the rescued menu is not saved yet
+  ASSERT_TRUE(tmux.WaitUntilGone("Load it (Y/N)")) << tmux.Capture();
+  ASSERT_TRUE(Walk(tmux, {{"M-x", "Save menu TOP.MNU (Y/N)"}}));  // the rescued menu is not saved yet
   tmux.SendKeys({"y"});
   ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
   EXPECT_EQ(tmux.ExitStatus(), 0);
@@ -118,16 +82,16 @@ TEST(RescueE2E, AHangUpDuringTheShellKeepsTheEditOnceTheShellHasEnded) {
   testing_support::TempBbs bbs;
   RecordedKestrel kestrel(bbs, {{"COMSPEC", "/bin/sh"}, {"PS1", "shell> "}});
   ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
-  EditPrompt(kestrel.tmux, "Before the shell : ");
-  Walk(kestrel.tmux, {{"M-j", "shell>"}});
+  ASSERT_NO_FATAL_FAILURE(EditPrompt(kestrel.tmux, "Before the shell : "));
+  ASSERT_TRUE(Walk(kestrel.tmux, {{"M-j", "shell>"}}));
   int pid = kestrel.Pid();
   int shell = testing_support::ChildOf(pid);
   ASSERT_GT(shell, 0);
   ASSERT_EQ(::kill(pid, SIGHUP), 0);
   ASSERT_TRUE(kestrel.WaitForEnd());
   EXPECT_NE(::kill(shell, 0), 0) << "the shell outlived Kestrel";
-  testing_support::ExpectTerminalRestored(kestrel);
-  EXPECT_EQ(kestrel.tmux.ExitStatus(), 128 + SIGHUP);
+  ASSERT_NO_FATAL_FAILURE(testing_support::ExpectTerminalRestored(kestrel));
+  EXPECT_EQ(kestrel.ExitStatus(), 128 + SIGHUP);
   EXPECT_EQ(PromptOf(bbs.ReadBytes(bbs.menus / "TOP.MNU.rescue")), "Before the shell : ");
 }
 
@@ -137,15 +101,16 @@ TEST(RescueE2E, ATerminalThatGoesAwayLeavesTheRescueFileAndNoKestrel) {
   testing_support::TempBbs bbs;
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
-  Expect(tmux, " Alt-F10 Help ");
-  Walk(tmux, {{"Escape", "Menu files related functions"}, {"t", "Edit the internal text screen"}, {"t", "F KEYS : "}});
+  ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
+  ASSERT_TRUE(Walk(tmux, {{"Escape", "Menu files related functions"}, {"t", "Edit the internal text screen"}, {"t", "F KEYS : "}}));
   tmux.SendKeys({"C-End"});
   tmux.SendText("Typed before the line dropped");
-  Expect(tmux, "Typed before the line dropped");
+  ASSERT_TRUE(tmux.WaitForText("Typed before the line dropped")) << tmux.Capture();
   int pid = tmux.ProgramPid();
   ASSERT_GT(pid, 0);
   tmux.KillPane();
-  ASSERT_TRUE(WaitFor([&] { return Ended(pid); })) << "Kestrel still runs without its terminal";
+  ASSERT_TRUE(testing_support::WaitFor([&] { return testing_support::ProcessEnded(pid); }))
+      << "Kestrel still runs without its terminal";
   const fs::path rescue = bbs.menus / "TOP.MNU.rescue";
   EXPECT_TRUE(Contains(bbs.ReadBytes(rescue), "Typed before the line dropped"));
   for (const auto& entry : fs::directory_iterator(bbs.menus))

@@ -5,10 +5,8 @@
 
 #include <signal.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "support/RecordedKestrel.h"
 
@@ -34,16 +32,16 @@ TEST(TerminalRestoreE2E, AfterAnOrderlyQuitAndAnErrorEnd) {
     ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
     EXPECT_EQ(kestrel.tmux.Format("#{alternate_on}#{mouse_any_flag}"), "11");
     kestrel.tmux.SendKeys({"M-x"});
-    ExpectTerminalRestored(kestrel);
-    EXPECT_EQ(kestrel.tmux.ExitStatus(), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectTerminalRestored(kestrel));
+    EXPECT_EQ(kestrel.ExitStatus(), 0);
   }
   {
     testing_support::TempBbs bbs;
     fs::resize_file(bbs.home / "CONFIG.RA", 100);
     RecordedKestrel kestrel(bbs);
     ASSERT_TRUE(kestrel.started);
-    ExpectTerminalRestored(kestrel);
-    EXPECT_EQ(kestrel.tmux.ExitStatus(), 100);
+    ASSERT_NO_FATAL_FAILURE(ExpectTerminalRestored(kestrel));
+    EXPECT_EQ(kestrel.ExitStatus(), 100);
     EXPECT_NE(kestrel.tmux.Capture().find("Error Code : 100"), std::string::npos) << kestrel.tmux.Capture();
   }
 }
@@ -53,8 +51,8 @@ TEST(TerminalRestoreE2E, ADumbTerminalIsRefusedWithAMessage) {
   testing_support::TempBbs bbs;
   RecordedKestrel kestrel(bbs, {{"TERM", "dumb"}});
   ASSERT_TRUE(kestrel.started);
-  ExpectTerminalRestored(kestrel);
-  EXPECT_EQ(kestrel.tmux.ExitStatus(), 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectTerminalRestored(kestrel));
+  EXPECT_EQ(kestrel.ExitStatus(), 1);
   EXPECT_NE(kestrel.tmux.CaptureHistory().find("'dumb' cannot place the cursor"), std::string::npos)
       << kestrel.tmux.CaptureHistory();
 }
@@ -67,15 +65,22 @@ TEST(TerminalRestoreE2E, StraySignalsAreIgnored) {
   ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
   int pid = kestrel.Pid();
   ASSERT_GT(pid, 0);
+  // After each signal Esc goes between the grid and the menu bar: a key
+  // read after the signal has arrived, and answered.
+  bool atBar = false;
   for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGXFSZ,
                   SIGRTMIN, SIGRTMAX}) {
-    EXPECT_EQ(::kill(pid, sig), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(kestrel.tmux.Exited()) << "ended by signal " << sig;
+    SCOPED_TRACE(sig);
+    ASSERT_EQ(::kill(pid, sig), 0);
+    kestrel.tmux.SendKeys({"Escape"});
+    atBar = !atBar;
+    const char* shows = atBar ? "Menu files related functions" : " Alt-F10 Help ";
+    ASSERT_TRUE(kestrel.tmux.WaitForText(shows)) << "ended by signal " << sig << "\n" << kestrel.tmux.Capture();
+    EXPECT_FALSE(kestrel.Ended()) << "ended by signal " << sig;
   }
   kestrel.tmux.SendKeys({"M-x"});
-  ExpectTerminalRestored(kestrel);
-  EXPECT_EQ(kestrel.tmux.ExitStatus(), 0);
+  ASSERT_NO_FATAL_FAILURE(ExpectTerminalRestored(kestrel));
+  EXPECT_EQ(kestrel.ExitStatus(), 0);
 }
 
 class FatalSignal : public ::testing::TestWithParam<int> {};
@@ -89,9 +94,9 @@ TEST_P(FatalSignal, UnwindsTheTerminalAndEndsByTheSignal) {
   int pid = kestrel.Pid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(::kill(pid, sig), 0);
-  ExpectTerminalRestored(kestrel);
+  ASSERT_NO_FATAL_FAILURE(ExpectTerminalRestored(kestrel));
   // The sanitizers report what they handle (SEGV, BUS, FPE) and exit so.
-  int status = kestrel.tmux.ExitStatus();
+  int status = kestrel.ExitStatus();
   if (Sanitized && status != 128 + sig) EXPECT_NE(status, 0);
   else EXPECT_EQ(status, 128 + sig);
 }

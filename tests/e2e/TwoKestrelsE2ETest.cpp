@@ -13,22 +13,18 @@ namespace {
 
 using testing_support::Tmux;
 
-void Expect(Tmux& tmux, const std::string& text) {
-  ASSERT_TRUE(tmux.WaitForText(text)) << "waiting for " << text << "\n" << tmux.Capture();
-}
-
 // Erases the entry on a grid row (counted from the first), after its question.
 void Erase(Tmux& tmux, int row) {
   tmux.SendKeys({"Home"});
   for (int k = 1; k < row; ++k) tmux.SendKeys({"Down"});
   tmux.SendKeys({"DC"});
-  ASSERT_NO_FATAL_FAILURE(Expect(tmux, "Erase Command (Y/N)"));
+  ASSERT_TRUE(tmux.WaitForText("Erase Command (Y/N)")) << tmux.Capture();
   tmux.SendKeys({"y"});
 }
 
 void SaveFromTheBar(Tmux& tmux) {
   tmux.SendKeys({"Escape"});
-  ASSERT_NO_FATAL_FAILURE(Expect(tmux, "Menu files related functions"));
+  ASSERT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
   tmux.SendKeys({"f", "s"});
 }
 
@@ -37,11 +33,12 @@ TEST(TwoKestrelsE2E, TheSecondSaveAsksAndNoLeavesTheFirstOnesFile) {
   testing_support::TempBbs bbs;
   Tmux first, second;
   ASSERT_TRUE(first.StartKestrel({}, bbs.home.string()));
-  ASSERT_NO_FATAL_FAILURE(Expect(first, " TOP.MNU "));
+  ASSERT_TRUE(first.WaitForText(" TOP.MNU ")) << first.Capture();
   ASSERT_TRUE(second.StartKestrel({}, bbs.home.string()));
-  ASSERT_NO_FATAL_FAILURE(Expect(second, "TOP.MNU is open in another Kestrel"));
-  second.SendKeys({"Enter"});
-  ASSERT_NO_FATAL_FAILURE(Expect(second, " Alt-F10 Help "));
+  ASSERT_TRUE(second.WaitForText("TOP.MNU is open in another Kestrel")) << second.Capture();
+  second.SendKeys({"Enter"});  // the message drops keys typed before it is put away
+  ASSERT_TRUE(second.WaitUntilGone("is open in another Kestrel")) << second.Capture();
+  ASSERT_TRUE(second.WaitForText(" Alt-F10 Help ")) << second.Capture();
 
   // The first erases FILES (row 5), saves and ends.
   ASSERT_NO_FATAL_FAILURE(Erase(first, 5));
@@ -53,12 +50,12 @@ TEST(TwoKestrelsE2E, TheSecondSaveAsksAndNoLeavesTheFirstOnesFile) {
   // The second erases the welcome display (row 1) and saves: asked, N.
   ASSERT_NO_FATAL_FAILURE(Erase(second, 1));
   ASSERT_NO_FATAL_FAILURE(SaveFromTheBar(second));
-  ASSERT_NO_FATAL_FAILURE(Expect(second, "TOP.MNU was changed on disk since it was read. Overwrite (Y/N)"));
+  ASSERT_TRUE(second.WaitForText("TOP.MNU was changed on disk since it was read. Overwrite (Y/N)")) << second.Capture();
   second.SendKeys({"n"});
 
   // Its edit is still there, unsaved: the quit question asks for it.
   second.SendKeys({"M-x"});
-  ASSERT_NO_FATAL_FAILURE(Expect(second, "Save menu TOP.MNU (Y/N)"));
+  ASSERT_TRUE(second.WaitForText("Save menu TOP.MNU (Y/N)")) << second.Capture();
   second.SendKeys({"n"});
   ASSERT_TRUE(second.WaitForExit()) << second.Capture();
   EXPECT_EQ(second.ExitStatus(), 0);

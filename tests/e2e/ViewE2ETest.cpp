@@ -2,9 +2,8 @@
 // printer, through a real terminal (tmux) on the demo BBS.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
+#include <fstream>
 
 #include "config/Settings.h"
 #include "dos/Sauce.h"
@@ -42,14 +41,6 @@ void Quit(Tmux& tmux) {
   EXPECT_EQ(tmux.ExitStatus(), 0);
 }
 
-bool WaitForFile(const fs::path& file, size_t size) {
-  for (int i = 0; i < 50; ++i) {
-    if (fs::exists(file) && fs::file_size(file) >= size) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
-
 // Settings whose two editors record their arguments, and Kestrel started
 // on a menu REL of one entry.
 void StartWithRecordingEditors(const testing_support::TempBbs& bbs, Tmux& tmux, const kestrel::MenuEntry& entry) {
@@ -59,7 +50,8 @@ void StartWithRecordingEditors(const testing_support::TempBbs& bbs, Tmux& tmux, 
   bbs.WriteBytes(bbs.home / "KESTREL.CTL", kestrel::EncodeSettings(settings));
   WriteMenu(bbs, "REL", {entry});
   ASSERT_TRUE(tmux.StartKestrel({"REL"}, bbs.home.string(),
-                                {{"PATH", std::getenv("PATH")}, {"RECORD_TO", std::getenv("RECORD_TO")}}));
+                                {{"PATH", std::getenv("PATH")}, {"RECORD_TO", std::getenv("RECORD_TO")}}))
+      << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();
 }
 
@@ -69,7 +61,7 @@ void ExpectEditorGot(const testing_support::TempBbs& bbs, Tmux& tmux,
                      const testing_support::ArgumentRecorder& recorder, const std::string& argument) {
   tmux.SendKeys({"Enter"});
   const std::vector<std::string> received{fs::canonical(bbs.text).string(), argument};
-  ASSERT_TRUE(WaitForFile(bbs.root / "args.log", received[0].size() + received[1].size() + 2)) << tmux.Capture();
+  ASSERT_TRUE(testing_support::WaitForFile(bbs.root / "args.log", received[0].size() + received[1].size() + 2)) << tmux.Capture();
   EXPECT_EQ(recorder.Lines(), received);
   EXPECT_FALSE(fs::exists(bbs.text / "HACKED"));
 }
@@ -100,11 +92,10 @@ std::string PaneDiffers(const testing_support::PaneCells& pane, const kit::TallS
 // Polls the pane until it shows the rows; the last difference otherwise.
 std::string WaitForRows(Tmux& tmux, const kit::TallScreen& tall, int first) {
   std::string differs;
-  for (int i = 0; i < 100; ++i) {
+  testing_support::WaitFor([&] {
     differs = PaneDiffers(tmux.CaptureCells(), tall, first);
-    if (differs.empty()) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+    return differs.empty();
+  });
   return differs;
 }
 
@@ -187,8 +178,8 @@ TEST(ViewE2E, SimulateTextShowsARealAnsiFile) {
   }
   tmux.SendKeys({"x"});
   ASSERT_TRUE(tmux.WaitForText("See how the screen looks")) << tmux.Capture();
-  EXPECT_EQ(tmux.Capture().find("Freddy"), std::string::npos);
-  Quit(tmux);
+  EXPECT_TRUE(tmux.WaitUntilGone("Freddy")) << tmux.Capture();
+  ASSERT_NO_FATAL_FAILURE(Quit(tmux));
 }
 
 // File, View text: the file chosen in the selector, drawn as the DOS
@@ -211,8 +202,8 @@ TEST(ViewE2E, ViewTextShowsAFileChosenInTheSelector) {
   EXPECT_EQ(cells[7 - 1][24 - 1].glyph, "█");
   tmux.SendKeys({"x"});
   ASSERT_TRUE(tmux.WaitForText("View an ANSI/ASCII file")) << tmux.Capture();
-  EXPECT_EQ(tmux.Capture().find("Freddy"), std::string::npos);
-  Quit(tmux);
+  EXPECT_TRUE(tmux.WaitUntilGone("Freddy")) << tmux.Capture();
+  ASSERT_NO_FATAL_FAILURE(Quit(tmux));
 }
 
 // Text, Run editor, Edit related text, ASCII file: the menu's related text
@@ -222,17 +213,18 @@ TEST(ViewE2E, TheEditorGetsMenuDataAsOneFileName) {
   testing_support::TempBbs bbs;
   testing_support::ArgumentRecorder recorder(bbs.root);
   Tmux tmux;
-  StartWithRecordingEditors(bbs, tmux, testing_support::Command(40, "", "A;$(touch HACKED) B", 'H'));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithRecordingEditors(bbs, tmux, testing_support::Command(40, "", "A;$(touch HACKED) B", 'H')));
   // Kestrel starts in the grid; Esc gives the menu bar.
   tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText(BarHelp)) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Enter", "R", "E", "Down", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("RECORD-ARGS 'A;$(touch HACKED) B.ASC'")) << tmux.Capture();
-  ExpectEditorGot(bbs, tmux, recorder, "[A;$(touch HACKED) B.ASC]");
+  ASSERT_NO_FATAL_FAILURE(ExpectEditorGot(bbs, tmux, recorder, "[A;$(touch HACKED) B.ASC]"));
   // The screen comes back; the bar is put away and opens again on Text.
   ASSERT_TRUE(tmux.WaitForText("Internal/External text/Ansi editing")) << tmux.Capture();
-  EXPECT_EQ(tmux.Capture().find("RECORD-ARGS"), std::string::npos);
-  Quit(tmux);
+  EXPECT_TRUE(tmux.WaitUntilGone("RECORD-ARGS")) << tmux.Capture();
+  ASSERT_NO_FATAL_FAILURE(Quit(tmux));
 }
 
 // F6 in the grid: a display entry's data, with ";" and "$(...)" in it,
@@ -242,12 +234,13 @@ TEST(ViewE2E, TheGridsF6GivesTheEditorTheDataAsOneFileName) {
   testing_support::TempBbs bbs;
   testing_support::ArgumentRecorder recorder(bbs.root);
   Tmux tmux;
-  StartWithRecordingEditors(bbs, tmux, testing_support::Command(5, "", "X;$(touch HACKED)", 'D'));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithRecordingEditors(bbs, tmux, testing_support::Command(5, "", "X;$(touch HACKED)", 'D')));
   tmux.SendKeys({"F6"});
   ASSERT_TRUE(tmux.WaitForText("RECORD-ARGS 'X;$(touch HACKED).ANS'")) << tmux.Capture();
-  ExpectEditorGot(bbs, tmux, recorder, "[X;$(touch HACKED).ANS]");
+  ASSERT_NO_FATAL_FAILURE(ExpectEditorGot(bbs, tmux, recorder, "[X;$(touch HACKED).ANS]"));
   ASSERT_TRUE(tmux.WaitForText(" Alt-F10 Help ")) << tmux.Capture();  // back in the grid
-  Quit(tmux);
+  ASSERT_NO_FATAL_FAILURE(Quit(tmux));
 }
 
 // Commands, BBS simulate, ANSI menus: from TOP into INFO by Gosub and back.
@@ -274,7 +267,7 @@ TEST(ViewE2E, WalkFromTopIntoAGosubAndBack) {
   tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText("TOP.MNU")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText("Simulate the BBS menu operation")) << tmux.Capture();
-  Quit(tmux);
+  ASSERT_NO_FATAL_FAILURE(Quit(tmux));
 }
 
 // Dump, Menu dump to the file named with --printer, byte for byte.
@@ -297,9 +290,9 @@ TEST(ViewE2E, TheMenuTableGoesToThePrinterFile) {
       "|   5  | WELCOME          |Auto |     0 | -------- -------- -------- -------- |\r\n"
       "+-----------------------------------------------------------------------------+\r\n"
       "\f\r\n";
-  ASSERT_TRUE(WaitForFile(printer, expected.size())) << tmux.Capture();
+  ASSERT_TRUE(testing_support::WaitForFile(printer, expected.size())) << tmux.Capture();
   EXPECT_EQ(FileText(printer), expected);
-  Quit(tmux);
+  ASSERT_NO_FATAL_FAILURE(Quit(tmux));
 }
 
 // A printer that cannot be opened does not stop the start, is reported at
@@ -311,9 +304,9 @@ TEST(ViewE2E, AFailingPrinterIsReportedAndKestrelGoesOn) {
   ASSERT_TRUE(tmux.StartKestrelAtBar({"--printer", (bbs.root / "NO" / "SUCH" / "LPT1").string()}, bbs.home.string())) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Right", "Right", "Right", "Enter", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Error Code : 3")) << tmux.Capture();
-  tmux.SendKeys({"Enter"});
+  tmux.SendKeys({"Enter"});  // the message drops keys typed before it is put away
+  ASSERT_TRUE(tmux.WaitUntilGone("Error Code")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText("Send the menu's commands to the printer")) << tmux.Capture();
-  EXPECT_EQ(tmux.Capture().find("Error Code"), std::string::npos);
   EXPECT_FALSE(tmux.Exited());
-  Quit(tmux);
+  ASSERT_NO_FATAL_FAILURE(Quit(tmux));
 }

@@ -12,27 +12,20 @@
 #include "support/MenuBytes.h"
 #include "support/TempBbs.h"
 #include "support/Tmux.h"
+#include "support/TmuxSteps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Tmux;
+using testing_support::Walk;
 using Bytes = std::vector<uint8_t>;
 
-// Waits for a text, then gives the terminal a moment, so that an Escape
-// is not read together with the key after it.
-void Expect(Tmux& tmux, const std::string& text) {
-  ASSERT_TRUE(tmux.WaitForText(text)) << "waiting for " << text << "\n" << tmux.Capture();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-}
-
-bool Gone(Tmux& tmux, const std::string& text) {
-  for (int i = 0; i < 50; ++i) {
-    if (tmux.Capture().find(text) == std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
+// Where the cursor shows once a field that drops keys typed ahead has
+// opened: the number window of the type picker after a digit, the Sec
+// field of the replacement form.
+constexpr int NumberWindowColumn = 38, NumberWindowRow = 15;
+constexpr int FormSecColumn = 25, FormSecRow = 14;
 
 std::map<std::string, Bytes> Menus(const testing_support::TempBbs& bbs) {
   std::map<std::string, Bytes> menus;
@@ -46,70 +39,51 @@ TEST(GlobalE2E, ManualModeAcceptsRejectsAndAborts) {
   testing_support::TempBbs bbs;
   const auto before = Menus(bbs);
   Tmux tmux;
-  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
-  Expect(tmux, " Alt-F10 Help ");
-  tmux.SendKeys({"Escape"});  // from the grid to the bar
-  Expect(tmux, "Menu files related functions");
+  ASSERT_TRUE(tmux.StartKestrelAtBar({}, bbs.home.string())) << tmux.Capture();
 
   // Manual on; the search pattern: type 5, the first entry of every demo
-  // menu; the replacement: security 5.
-  tmux.SendKeys({"g"});
-  Expect(tmux, "Manual       OFF");
-  tmux.SendKeys({"m"});
-  Expect(tmux, "Manual        ON");
-  tmux.SendKeys({"s"});
-  Expect(tmux, "Clear Entries");
-  tmux.SendKeys({"s"});
-  Expect(tmux, "Flags : -------- -------- -------- --------");
-  tmux.SendKeys({"t"});
-  Expect(tmux, "Gosub & Goto");
+  // menu, typed as a number; the replacement: security 5.
+  ASSERT_TRUE(Walk(tmux, {{"g", "Manual       OFF"},
+                          {"m", "Manual        ON"},
+                          {"s", "Clear Entries"},
+                          {"s", "Flags : -------- -------- -------- --------"},
+                          {"t", "Gosub & Goto"}}));
   tmux.SendKeys({"5"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  tmux.SendKeys({"Enter"});
-  Expect(tmux, "Type  :   5");
+  ASSERT_TRUE(tmux.WaitForCursor(NumberWindowColumn, NumberWindowRow)) << tmux.Capture();
+  ASSERT_TRUE(Walk(tmux, {{"Enter", "Type  :   5"}}));
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(Gone(tmux, "Type  :   5")) << tmux.Capture();
-  tmux.SendKeys({"r"});
-  Expect(tmux, " Replace with ");
+  ASSERT_TRUE(tmux.WaitUntilGone("Type  :   5")) << tmux.Capture();
+  ASSERT_TRUE(Walk(tmux, {{"r", " Replace with "}}));
   tmux.SendKeys({"s"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the field drops keys typed ahead
+  ASSERT_TRUE(tmux.WaitForCursor(FormSecColumn, FormSecRow)) << tmux.Capture();
   tmux.SendText("5");
-  tmux.SendKeys({"Enter"});
-  Expect(tmux, "Sec   : 5");
+  ASSERT_TRUE(Walk(tmux, {{"Enter", "Sec   : 5"}}));
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(Gone(tmux, "Sec   : 5")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitUntilGone("Sec   : 5")) << tmux.Capture();
 
-  tmux.SendKeys({"g"});
-  Expect(tmux, "Press any key or left mouse button to begin.");
-  tmux.SendKeys({"Space"});
-  Expect(tmux, "Press 'Y' or the left mouse button to accept menu.");
-  Expect(tmux, "Press 'N' or the right mouse button to skip menu.");
-  Expect(tmux, " A match in FILES.MNU ");
+  ASSERT_TRUE(Walk(tmux, {{"g", "Press any key or left mouse button to begin."},
+                          {"Space", "Press 'Y' or the left mouse button to accept menu."}}));
+  ASSERT_TRUE(tmux.WaitForText("Press 'N' or the right mouse button to skip menu.")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText(" A match in FILES.MNU ")) << tmux.Capture();
   EXPECT_EQ(tmux.Capture().find("to begin"), std::string::npos) << tmux.Capture();
-  tmux.SendKeys({"y"});
-  Expect(tmux, " A match in INFO.MNU ");
+  ASSERT_TRUE(Walk(tmux, {{"y", " A match in INFO.MNU "},
+                          {"n", " A match in MESSAGES.MNU "},
+                          {"Escape", "Abort the global proccess (Y/N) ?"}}));
   tmux.SendKeys({"n"});
-  Expect(tmux, " A match in MESSAGES.MNU ");
-  tmux.SendKeys({"Escape"});
-  Expect(tmux, "Abort the global proccess (Y/N) ?");
-  tmux.SendKeys({"n"});
-  ASSERT_TRUE(Gone(tmux, "Abort the global proccess")) << tmux.Capture();
-  Expect(tmux, " A match in MESSAGES.MNU ");
-  tmux.SendKeys({"y"});
-  Expect(tmux, " A match in SYSOP.MNU ");
-  tmux.SendKeys({"Escape"});
-  Expect(tmux, "Abort the global proccess (Y/N) ?");
-  tmux.SendKeys({"y"});
-  Expect(tmux, " Summary ");
+  ASSERT_TRUE(tmux.WaitUntilGone("Abort the global proccess")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText(" A match in MESSAGES.MNU ")) << tmux.Capture();
+  ASSERT_TRUE(Walk(tmux, {{"y", " A match in SYSOP.MNU "},
+                          {"Escape", "Abort the global proccess (Y/N) ?"},
+                          {"y", " Summary "}}));
   std::string summary = tmux.Capture();
   EXPECT_NE(summary.find("Menus changed   : 2"), std::string::npos) << summary;
   EXPECT_NE(summary.find("The run was aborted"), std::string::npos) << summary;
   EXPECT_NE(summary.find(" FILES    MESSAGES"), std::string::npos) << summary;  // the list of modified menus
   EXPECT_EQ(summary.find("to begin"), std::string::npos) << summary;
   tmux.SendKeys({"Space"});
-  ASSERT_TRUE(Gone(tmux, " Summary ")) << tmux.Capture();
-  Expect(tmux, "Start searching");  // the bar is back on Go
-  Expect(tmux, "TOP.MNU");
+  ASSERT_TRUE(tmux.WaitUntilGone(" Summary ")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Start searching")) << tmux.Capture();  // the bar is back on Go
+  ASSERT_TRUE(tmux.WaitForText("TOP.MNU")) << tmux.Capture();
 
   auto after = Menus(bbs);
   EXPECT_EQ(after.size(), before.size());  // nothing new: backups are off
@@ -129,36 +103,25 @@ TEST(GlobalE2E, ManualModeAcceptsRejectsAndAborts) {
 // The run of the kill test below, up to the moment it starts: Search &
 // Replace over G*, data MAIN replaced by TOP.
 void StartReplacingMainByTop(Tmux& tmux, const testing_support::TempBbs& bbs) {
-  ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
-  Expect(tmux, " Alt-F10 Help ");
-  tmux.SendKeys({"Escape"});  // from the grid to the bar
-  Expect(tmux, "Menu files related functions");
-  tmux.SendKeys({"g"});
-  Expect(tmux, "Search & Replace");
-  tmux.SendKeys({"s", "u"});
-  Expect(tmux, "Menus to search for");
+  ASSERT_TRUE(tmux.StartKestrelAtBar({}, bbs.home.string())) << tmux.Capture();
+  ASSERT_TRUE(Walk(tmux, {{"g", "Search & Replace"}, {"s", "Clear Entries"}, {"u", "Menus to search for"}}));
   tmux.SendKeys({"C-y"});
   tmux.SendText("G*");
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(Gone(tmux, "Menus to search for")) << tmux.Capture();
-  tmux.SendKeys({"s"});
-  Expect(tmux, " Search for ");
+  ASSERT_TRUE(tmux.WaitUntilGone("Menus to search for")) << tmux.Capture();
+  ASSERT_TRUE(Walk(tmux, {{"s", " Search for "}}));
   tmux.SendKeys({"d"});
   tmux.SendText("MAIN");
-  tmux.SendKeys({"Enter"});
-  Expect(tmux, "Data  : MAIN");
+  ASSERT_TRUE(Walk(tmux, {{"Enter", "Data  : MAIN"}}));
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(Gone(tmux, "Data  : MAIN")) << tmux.Capture();
-  tmux.SendKeys({"r"});
-  Expect(tmux, " Replace with ");
+  ASSERT_TRUE(tmux.WaitUntilGone("Data  : MAIN")) << tmux.Capture();
+  ASSERT_TRUE(Walk(tmux, {{"r", " Replace with "}}));
   tmux.SendKeys({"d"});
   tmux.SendText("TOP");
-  tmux.SendKeys({"Enter"});
-  Expect(tmux, "Data  : TOP");
+  ASSERT_TRUE(Walk(tmux, {{"Enter", "Data  : TOP"}}));
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(Gone(tmux, "Data  : TOP")) << tmux.Capture();
-  tmux.SendKeys({"g"});
-  Expect(tmux, "Press any key or left mouse button to begin.");
+  ASSERT_TRUE(tmux.WaitUntilGone("Data  : TOP")) << tmux.Capture();
+  ASSERT_TRUE(Walk(tmux, {{"g", "Press any key or left mouse button to begin."}}));
   tmux.SendKeys({"Space"});
 }
 
@@ -188,7 +151,7 @@ TEST(GlobalE2E, KillsInTheMiddleOfRunsLeaveEveryFileWhole) {
   for (int kill = 0; kill < Kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     Tmux tmux;
-    StartReplacingMainByTop(tmux, bbs);
+    ASSERT_NO_FATAL_FAILURE(StartReplacingMainByTop(tmux, bbs));
     ASSERT_TRUE(tmux.WaitForText("Editing : G1", 20000)) << tmux.Capture();
     if (kill > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 200)(random)));

@@ -1,6 +1,8 @@
 // Kestrel in tmux, started by a shell in the pane that writes the tty
 // modes (stty -g) down before and after it, so a test can tell whether the
-// terminal was left as it was found.
+// terminal was left as it was found. The shell stays in the pane once
+// Kestrel has ended, so that what Kestrel left running is not ended by the
+// pane's end before a test can see it.
 #pragma once
 
 #include <filesystem>
@@ -13,9 +15,6 @@
 
 namespace testing_support {
 
-// The first child of a process; -1 when it has none.
-int ChildOf(int pid);
-
 class RecordedKestrel {
  public:
   // In the BBS's home directory, with extra environment.
@@ -24,8 +23,10 @@ class RecordedKestrel {
   // Started, and showing the grid of the first menu.
   bool WaitForGrid() { return started && tmux.WaitForText("TOP.MNU"); }
   int Pid() { return ChildOf(tmux.ProgramPid()); }  // Kestrel, the child of the recording shell
-  // Until Kestrel has ended (the pane lingers a moment longer).
-  bool WaitForEnd(int timeoutMs = 10000);
+  // Until Kestrel has ended and the pane shows all it wrote.
+  bool WaitForEnd(int timeoutMs = WaitMs);
+  bool Ended() const;
+  int ExitStatus() const;  // 128 + N after signal N; -1 before the end
   std::string ModesBefore() const;
   std::string ModesAfter() const;
 
@@ -33,7 +34,7 @@ class RecordedKestrel {
   bool started = false;
 
  private:
-  std::filesystem::path before_, after_;
+  std::filesystem::path before_, after_, status_;
 };
 
 // Waits for the end, then expects the tty modes of before, the normal

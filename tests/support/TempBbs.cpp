@@ -8,6 +8,8 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "demo/DemoBbs.h"
 
@@ -16,6 +18,9 @@ namespace fs = std::filesystem;
 namespace testing_support {
 
 namespace {
+
+constexpr size_t ManyFiles = 200;
+constexpr size_t Removers = 32;
 
 fs::path MakeUniqueDirectory() {
   static std::atomic<unsigned> serial{0};
@@ -39,10 +44,26 @@ TempBbs::TempBbs()
 TempBbs::~TempBbs() {
   std::error_code ignored;
   // Tests may leave read-only directories behind; make them writable first.
+  std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(root, ignored);
-       !ignored && it != fs::recursive_directory_iterator(); it.increment(ignored))
+       !ignored && it != fs::recursive_directory_iterator(); it.increment(ignored)) {
     if (it->is_directory(ignored))
       fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    else
+      files.push_back(it->path());
+  }
+  // Many files go several at a time: where the disk discards freed blocks
+  // each removal waits for the journal, and removals side by side share
+  // the wait (20000 menus take seconds one by one).
+  if (files.size() > ManyFiles) {
+    std::vector<std::thread> removers;
+    for (size_t first = 0; first < Removers; ++first)
+      removers.emplace_back([&files, first] {
+        std::error_code lost;
+        for (size_t k = first; k < files.size(); k += Removers) fs::remove(files[k], lost);
+      });
+    for (std::thread& remover : removers) remover.join();
+  }
   fs::remove_all(root, ignored);
 }
 
@@ -59,7 +80,10 @@ void TempBbs::WriteBytes(const fs::path& file, std::string_view bytes) const {
 
 std::vector<uint8_t> TempBbs::ReadBytes(const fs::path& file) const {
   std::ifstream in(file, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  char block[16384];
+  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.insert(bytes.end(), block, block + in.gcount());
+  return bytes;
 }
 
 dos::Drives TempBbs::MakeDrives(bool mapC) const {

@@ -1,5 +1,7 @@
 #include "support/Tmux.h"
 
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -7,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace testing_support {
@@ -75,7 +79,89 @@ void ApplySgr(const std::string& params, PaneCell& pen) {
   }
 }
 
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 }  // namespace
+
+char ProcessState(int pid) {
+  // The name in parentheses may hold blanks; the state follows it.
+  std::string stat = FileText("/proc/" + std::to_string(pid) + "/stat");
+  size_t end = stat.rfind(')');
+  return end == std::string::npos || end + 2 >= stat.size() ? 0 : stat[end + 2];
+}
+
+namespace {
+
+// Blocked in poll() without a timeout: waiting for input, with no Escape
+// delay or other timer running. Where the system call cannot be read, a
+// sleep in poll() must do.
+bool WaitsForInput(int pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::istringstream call(FileText(proc + "/syscall"));
+  long number = -1;
+  std::string fds, count, timeout;
+  if (!(call >> number >> fds >> count >> timeout))
+    return ProcessState(pid) == 'S' && FileText(proc + "/wchan").find("poll") != std::string::npos;
+#ifdef SYS_poll
+  if (number == SYS_poll) return timeout == "0xffffffff";
+#endif
+  return number == SYS_ppoll && timeout == "0x0";
+}
+
+// Bytes the program has read so far.
+long long BytesRead(int pid) {
+  std::istringstream io(FileText("/proc/" + std::to_string(pid) + "/io"));
+  std::string name;
+  long long value = -1;
+  while (io >> name >> value)
+    if (name == "rchar:") return value;
+  return -1;
+}
+
+// The program's counts of reads and writes: unchanged while it does nothing.
+std::string InputOutputCounts(int pid) {
+  std::istringstream io(FileText("/proc/" + std::to_string(pid) + "/io"));
+  std::string counts, line;
+  while (std::getline(io, line))
+    if (line.rfind("syscr:", 0) == 0 || line.rfind("syscw:", 0) == 0) counts += line + ";";
+  return counts;
+}
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+bool WaitForFile(const std::filesystem::path& file, uintmax_t size, int timeoutMs) {
+  return WaitFor(
+      [&] {
+        std::error_code ec;
+        uintmax_t now = std::filesystem::file_size(file, ec);
+        return !ec && now >= size;
+      },
+      timeoutMs);
+}
+
+bool ProcessEnded(int pid) {
+  char state = ProcessState(pid);
+  return state == 0 || state == 'Z' || state == 'X';
+}
+
+int ChildOf(int pid) {
+  std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  int child = -1;
+  children >> child;
+  return child;
+}
 
 std::string CommandOutput(const std::string& command) {
   std::string out;
@@ -206,12 +292,47 @@ std::string Tmux::CaptureWithColours() { return Run("capture-pane -p -e -N -t k"
 std::string Tmux::CaptureHistory() { return Run("capture-pane -p -S - -t k"); }
 
 bool Tmux::WaitForText(const std::string& text, int timeoutMs) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  do {
-    if (Capture().find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  } while (std::chrono::steady_clock::now() < until);
-  return false;
+  return WaitFor([&] { return Capture().find(text) != std::string::npos; }, timeoutMs);
+}
+
+bool Tmux::WaitUntilGone(const std::string& text, int timeoutMs) {
+  return WaitFor([&] { return Capture().find(text) == std::string::npos; }, timeoutMs);
+}
+
+bool Tmux::WaitForRow(int row, const std::string& start, int timeoutMs) {
+  return WaitFor(
+      [&] {
+        std::istringstream pane(Capture());
+        std::string line;
+        for (int k = 1; k <= row; ++k)
+          if (!std::getline(pane, line)) return false;
+        return line.rfind(start, 0) == 0;
+      },
+      timeoutMs);
+}
+
+bool Tmux::WaitForCapture(const std::string& capture, int timeoutMs) {
+  return WaitFor([&] { return Capture() == capture; }, timeoutMs);
+}
+
+bool Tmux::WaitForCursor(int col, int row, int timeoutMs) {
+  const std::string wanted = std::to_string(col - 1) + "," + std::to_string(row - 1) + ",1";
+  return WaitFor([&] { return Format("#{cursor_x},#{cursor_y},#{cursor_flag}") == wanted; }, timeoutMs);
+}
+
+bool Tmux::WaitUntilIdle(int pid, int timeoutMs) {
+  return WaitFor(
+      [&] {
+        if (!WaitsForInput(pid)) return false;
+        const std::string counts = InputOutputCounts(pid);
+        // A title set through the terminal after the program's output shows
+        // once tmux has taken in all of that output.
+        const std::string marker = "idle " + std::to_string(++markers_);
+        if (!WriteToTerminal("\x1b]2;" + marker + "\x1b\\")) return false;
+        if (!WaitFor([&] { return Format("#{pane_title}") == marker; }, timeoutMs)) return false;
+        return WaitsForInput(pid) && InputOutputCounts(pid) == counts;
+      },
+      timeoutMs);
 }
 
 std::string Tmux::Format(const std::string& format) {
@@ -220,23 +341,26 @@ std::string Tmux::Format(const std::string& format) {
   return value;
 }
 
-int Tmux::ProgramPid() {
-  std::string shell = Format("#{pane_pid}");
-  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
-  int pid = -1;
-  children >> pid;
-  return pid;
+bool Tmux::SendKeysAndSettle(int pid, const std::vector<std::string>& keys, int timeoutMs) {
+  const long long before = BytesRead(pid);
+  SendKeys(keys);
+  return before >= 0 && WaitFor([&] { return BytesRead(pid) > before; }, timeoutMs) && WaitUntilIdle(pid, timeoutMs);
 }
+
+bool Tmux::WriteToTerminal(const std::string& bytes) {
+  int fd = ::open(Format("#{pane_tty}").c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool whole = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  ::close(fd);
+  return whole;
+}
+
+int Tmux::ProgramPid() { return ChildOf(std::atoi(Format("#{pane_pid}").c_str())); }
 
 bool Tmux::Exited() { return std::ifstream(statusPath_).good() && Format("#{pane_dead}") == "1"; }
 
 bool Tmux::WaitForExit(int timeoutMs) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  do {
-    if (Exited()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  } while (std::chrono::steady_clock::now() < until);
-  return false;
+  return WaitFor([&] { return Exited(); }, timeoutMs);
 }
 
 int Tmux::ExitStatus() {

@@ -2,9 +2,17 @@
 // on a private server socket, so tests run side by side. Keys go in by
 // tmux's names or as literal text; the pane comes back as text or as cells
 // with their colours.
+//
+// Tests never sleep for a fixed time: they wait for what the program shows
+// (a text, the cursor in a field) or for the program to be idle. Kestrel
+// drops keys typed before some dialogs open, so a key goes in only once
+// the state that takes it is visible.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +35,24 @@ constexpr int PaneColumns = 80;
 constexpr int PaneRows = 25;
 using PaneCells = std::array<std::array<PaneCell, PaneColumns>, PaneRows>;  // [row][col], from 0
 
+// How long a wait goes on before it gives up: generous, for a machine busy
+// with other builds; only a failing test spends it.
+constexpr int WaitMs = 10000;
+
 // What a shell command writes to its standard output.
 std::string CommandOutput(const std::string& command);
+
+// Polls until done() holds; false if it still does not after timeoutMs.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = WaitMs);
+// Until the file exists and holds at least size bytes.
+bool WaitForFile(const std::filesystem::path& file, uintmax_t size, int timeoutMs = WaitMs);
+// The state letter of a process ('S' sleeping, 'T' stopped, 'Z' ended but
+// not reaped); 0 when there is no such process.
+char ProcessState(int pid);
+// Whether a process has ended, reaped or not.
+bool ProcessEnded(int pid);
+// The first child of a process; -1 when it has none.
+int ChildOf(int pid);
 
 // Parses `capture-pane -p -e` output (text with SGR sequences) into cells.
 PaneCells ParseCapture(const std::string& captured);
@@ -71,11 +95,26 @@ class Tmux {
   std::string CaptureHistory();      // plain, the scrolled-off lines included
   PaneCells CaptureCells() { return ParseCapture(CaptureWithColours()); }
 
-  // Polls the pane until the text appears; false after the timeout.
-  bool WaitForText(const std::string& text, int timeoutMs = 5000);
-  bool WaitForExit(int timeoutMs = 5000);
+  // Poll the pane; false after the timeout.
+  bool WaitForText(const std::string& text, int timeoutMs = WaitMs);
+  bool WaitUntilGone(const std::string& text, int timeoutMs = WaitMs);
+  bool WaitForRow(int row, const std::string& start, int timeoutMs = WaitMs);  // row 1-25 begins so
+  bool WaitForCapture(const std::string& capture, int timeoutMs = WaitMs);   // the whole pane, as Capture()
+  // Until the cursor shows (not hidden) at col, row, from 1: a field has
+  // opened and takes keys.
+  bool WaitForCursor(int col, int row, int timeoutMs = WaitMs);
+  // Until the program pid waits for input with nothing left to do (blocked
+  // without a timeout, its reads and writes standing still) and the pane
+  // shows everything it wrote: the screen is complete.
+  bool WaitUntilIdle(int pid, int timeoutMs = WaitMs);
+  // Sends keys to the program pid, then waits until it has read them and
+  // is idle again: for keys whose effect may not change the pane.
+  bool SendKeysAndSettle(int pid, const std::vector<std::string>& keys, int timeoutMs = WaitMs);
+  bool WaitForExit(int timeoutMs = WaitMs);
   // A pane format such as "#{alternate_on}" or "#{mouse_any_flag}".
   std::string Format(const std::string& format);
+  // Bytes written to the pane's terminal as if by the program in it.
+  bool WriteToTerminal(const std::string& bytes);
   int ProgramPid();  // of the program started
   bool Exited();
   // Of the program once it has exited, 128 + N after signal N; -1 before.
@@ -88,6 +127,7 @@ class Tmux {
   std::string configPath_;
   std::string statusPath_;
   bool started_ = false;
+  int markers_ = 0;
 };
 
 }  // namespace testing_support
