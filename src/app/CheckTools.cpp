@@ -23,7 +23,8 @@ bool ReadCheckSetup(dos::Drives& drives, CheckSetup& setup, std::ostream& err) {
   setup.homeDirectory = drives.CurrentDirectory();
   dos::IgnoreError(ChangeDirectory(drives, setup.homeDirectory));  // the directory we are in
   ProgramSettings settings;
-  ReadSettingsFile(drives, dos::PathIn(setup.homeDirectory, SettingsFileName), settings);
+  // Missing, unreadable or short: TOP, as the program itself starts then.
+  dos::IgnoreError(ReadSettingsFile(drives, dos::PathIn(setup.homeDirectory, SettingsFileName), settings));
   setup.firstMenu = settings.firstMenu;
   BbsReadOutcome outcome = ReadBbsConfiguration(drives, setup.bbs);
   // Back where the reading started; the check names every path whole.

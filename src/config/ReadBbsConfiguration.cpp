@@ -23,40 +23,42 @@ std::string FromHere(const dos::Drives& drives, const std::string& path) {
 
 bool IsMissing(int error) { return error == dos::FileNotFound || error == dos::PathNotFound; }
 
-// A file that is there but cannot be read is not "missing": say so.
-int Failed(BbsReadOutcome& outcome, std::string_view fileName, int error) {
+// True for 0. A file that is there but cannot be read is not "missing":
+// the outcome says so.
+bool ReadWhole(BbsReadOutcome& outcome, std::string_view fileName, dos::DosError error) {
   outcome.error = error;
   if (error) outcome.errorMessage = std::string(fileName) + " could not be read.";
-  return error;
+  return error == dos::Ok;
 }
 
-int ReadBlock(const dos::Drives& drives, std::string_view fileName, const std::string& reportedName,
-              size_t size, std::vector<uint8_t>& block, BbsReadOutcome& outcome) {
+// False when the file is missing or could not be read; the outcome says which.
+bool ReadBlock(const dos::Drives& drives, std::string_view fileName, const std::string& reportedName,
+               size_t size, std::vector<uint8_t>& block, BbsReadOutcome& outcome) {
   dos::File file;
-  if (int error = file.Open(drives, fileName, dos::OpenMode::Read)) {
-    if (!IsMissing(error)) return Failed(outcome, fileName, error);
+  if (dos::DosError error = file.Open(drives, fileName, dos::OpenMode::Read)) {
+    if (!IsMissing(error)) return ReadWhole(outcome, fileName, error);
     outcome.missingMessage = MissingFileMessage(reportedName);
-    return -1;
+    return false;
   }
   block.assign(size, 0);
-  if (int error = file.ReadExact(block.data(), size)) return Failed(outcome, fileName, error);
-  return Failed(outcome, fileName, file.Close());
+  if (dos::DosError error = file.ReadExact(block.data(), size)) return ReadWhole(outcome, fileName, error);
+  return ReadWhole(outcome, fileName, file.Close());
 }
 
-int ReadLimitsLines(const dos::Drives& drives, std::vector<std::string>& lines, BbsReadOutcome& outcome) {
+bool ReadLimitsLines(const dos::Drives& drives, std::vector<std::string>& lines, BbsReadOutcome& outcome) {
   dos::TextFile file;
-  if (int error = file.OpenRead(drives, "LIMITS.CTL")) {
-    if (!IsMissing(error)) return Failed(outcome, "LIMITS.CTL", error);
+  if (dos::DosError error = file.OpenRead(drives, "LIMITS.CTL")) {
+    if (!IsMissing(error)) return ReadWhole(outcome, "LIMITS.CTL", error);
     outcome.missingMessage = "LIMITS.CTL could not be found.Please read documentation.";
-    return -1;
+    return false;
   }
   // At least one line is read, so an empty file gives one empty line.
   do {
     std::string line;
-    if (int error = file.ReadLine(line)) return Failed(outcome, "LIMITS.CTL", error);
+    if (dos::DosError error = file.ReadLine(line)) return ReadWhole(outcome, "LIMITS.CTL", error);
     lines.push_back(std::move(line));
   } while (!file.Eof() && lines.size() < MaxLimitsLines);
-  return Failed(outcome, "LIMITS.CTL", file.Close());
+  return ReadWhole(outcome, "LIMITS.CTL", file.Close());
 }
 
 }  // namespace
@@ -68,20 +70,20 @@ std::string MissingFileMessage(const std::string& name) {
 BbsReadOutcome ReadBbsConfiguration(dos::Drives& drives, BbsConfiguration& configuration) {
   BbsReadOutcome outcome;
   std::vector<uint8_t> block;
-  if (ReadBlock(drives, "CONFIG.RA", "CONFIG", ConfigBlockSize, block, outcome)) return outcome;
+  if (!ReadBlock(drives, "CONFIG.RA", "CONFIG", ConfigBlockSize, block, outcome)) return outcome;
   configuration.setup = ParseConfig(block);
   for (std::string* path : {&configuration.setup.menuPath, &configuration.setup.textPath}) {
     if (!path->empty()) drives.AutoMapFor(*path);
     *path = FromHere(drives, *path);
   }
 
-  if (ReadBlock(drives, "MESSAGES.RA", "MESSAGES.RA", MessagesBlockSize, block, outcome)) return outcome;
+  if (!ReadBlock(drives, "MESSAGES.RA", "MESSAGES.RA", MessagesBlockSize, block, outcome)) return outcome;
   configuration.boards = ParseMessages(block);
-  if (ReadBlock(drives, "FILES.RA", "FILES.RA", FilesBlockSize, block, outcome)) return outcome;
+  if (!ReadBlock(drives, "FILES.RA", "FILES.RA", FilesBlockSize, block, outcome)) return outcome;
   configuration.fileAreas = ParseFiles(block);
 
   std::vector<std::string> lines;
-  if (ReadLimitsLines(drives, lines, outcome)) return outcome;
+  if (!ReadLimitsLines(drives, lines, outcome)) return outcome;
   configuration.levels = ParseLimits(lines);
   return outcome;
 }

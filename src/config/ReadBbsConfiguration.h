@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/BbsConfig.h"
+#include "dos/Errors.h"
 
 namespace dos {
 class Drives;
@@ -21,8 +22,8 @@ struct BbsConfiguration {
 // What a read came to: a file that is not there (missingMessage says
 // which, in the words the sysop sees), or the error number of a file that
 // is there but could not be read whole, with a message naming it.
-struct BbsReadOutcome {
-  int error = 0;
+struct [[nodiscard]] BbsReadOutcome {
+  dos::DosError error;
   std::string missingMessage;
   std::string errorMessage;
   bool Ok() const { return error == 0 && missingMessage.empty(); }

@@ -7,7 +7,7 @@
 
 namespace kestrel {
 
-int ReadSettingsFile(const dos::Drives& drives, std::string_view path, ProgramSettings& settings) {
+dos::DosError ReadSettingsFile(const dos::Drives& drives, std::string_view path, ProgramSettings& settings) {
   std::vector<uint8_t> bytes;
   if (int error = dos::ReadWholeFile(drives, path, bytes, SettingsRecordSize)) return error;
   auto read = DecodeSettings(bytes);
@@ -16,7 +16,7 @@ int ReadSettingsFile(const dos::Drives& drives, std::string_view path, ProgramSe
   return dos::Ok;
 }
 
-int WriteSettingsFile(const dos::Drives& drives, std::string_view path, const ProgramSettings& settings) {
+dos::DosError WriteSettingsFile(const dos::Drives& drives, std::string_view path, const ProgramSettings& settings) {
   return dos::SaveFileSafely(drives, path, EncodeSettings(settings));
 }
 

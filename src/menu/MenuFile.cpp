@@ -7,7 +7,7 @@
 
 namespace kestrel {
 
-int ReadMenuFile(const dos::Drives& drives, std::string_view path, MenuDocument& menu) {
+dos::DosError ReadMenuFile(const dos::Drives& drives, std::string_view path, MenuDocument& menu) {
   dos::RecordFile file(RecordSize);
   if (int error = file.Open(drives, path, dos::OpenMode::Read)) return error;
 
@@ -29,7 +29,7 @@ int ReadMenuFile(const dos::Drives& drives, std::string_view path, MenuDocument&
   return 0;
 }
 
-int WriteMenuFile(const dos::Drives& drives, std::string_view path, const MenuDocument& menu) {
+dos::DosError WriteMenuFile(const dos::Drives& drives, std::string_view path, const MenuDocument& menu) {
   std::vector<uint8_t> bytes =
       EncodeMenuFile(menu.header, std::span<const MenuEntry>(menu.slots.data() + 1, menu.entryCount));
   return dos::SaveFileSafely(drives, path, bytes);

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "dos/Errors.h"
 #include "menu/MenuRecord.h"
 
 namespace dos {
@@ -18,11 +19,11 @@ namespace kestrel {
 // are not read, the slots after n are left as they are. A file without one
 // whole record reads as a new, empty menu. 0, or the DOS error number with
 // menu untouched.
-int ReadMenuFile(const dos::Drives& drives, std::string_view path, MenuDocument& menu);
+dos::DosError ReadMenuFile(const dos::Drives& drives, std::string_view path, MenuDocument& menu);
 
 // Writes the header and entries 1 to entryCount to path, replacing an old
 // file only once the new one is complete. 0 or the DOS error number.
-int WriteMenuFile(const dos::Drives& drives, std::string_view path, const MenuDocument& menu);
+dos::DosError WriteMenuFile(const dos::Drives& drives, std::string_view path, const MenuDocument& menu);
 
 // The new-menu values: no entries, free slots in 7 on 0, the header's
 // prompt "Command : ", no previous file name. fileName and saved are the
