@@ -50,7 +50,8 @@ struct App {
   // Messages written just before Kestrel ends, repeated below the closing
   // screen so that they stay readable after the terminal is restored.
   std::vector<std::string> closingMessages;
-  // SIGHUP or SIGTERM when a hang-up or a request to end ended the run.
+  // The signal of a hang-up or a request to end (SIGTERM, SIGINT, SIGQUIT)
+  // that ended the run.
   int endingSignal = 0;
 };
 

@@ -14,7 +14,7 @@ namespace kit {
 
 struct ResizeEvent {};
 // The terminal has gone away, or Kestrel has been told to end (SIGHUP,
-// SIGTERM); nothing more will be read.
+// SIGTERM, SIGINT, SIGQUIT); nothing more will be read.
 struct HangUpEvent {
   int signal = 0;  // the signal Kestrel is to end by
 };

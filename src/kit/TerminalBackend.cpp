@@ -9,6 +9,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -66,7 +67,7 @@ struct Emergency {
   bool haveSaved = false;
   int wakeRead = -1;
   int wakeWrite = -1;
-  volatile sig_atomic_t endRequested = 0;  // SIGHUP or SIGTERM, once asked
+  volatile sig_atomic_t endRequested = 0;  // the ending signal, once asked
   int64_t endRequestedAtMs = 0;
 };
 Emergency emergency;
@@ -76,13 +77,17 @@ Emergency emergency;
 constexpr int FatalSignals[] = {SIGHUP,  SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGABRT,
                                 SIGBUS,  SIGFPE,  SIGILL, SIGTRAP, SIGSYS,  SIGXCPU};
 struct sigaction previousFatal[std::size(FatalSignals)];
-// A hang-up or a request to end goes through the program, which keeps an
-// unsaved menu before it ends: the handler only notes it and wakes the
-// input wait. A repeat soon after is the same request (a dropped ssh link
-// brings SIGHUP from the kernel and again from the shell); a later one,
-// while Kestrel has still not ended, ends it at once as the other fatal
-// signals do.
-bool IsEndRequest(int sig) { return sig == SIGHUP || sig == SIGTERM; }
+// A hang-up, a request to end, an interrupt or a quit (the last two only
+// from outside, by kill) goes through the program, which keeps an unsaved
+// menu before it ends: the handler only notes it and wakes the input wait.
+// A repeat soon after is the same request (a dropped ssh link brings
+// SIGHUP from the kernel and again from the shell); a later one, while
+// Kestrel has still not ended, ends it at once as the other fatal signals
+// do.
+constexpr int EndRequests[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+bool IsEndRequest(int sig) {
+  return std::find(std::begin(EndRequests), std::end(EndRequests), sig) != std::end(EndRequests);
+}
 constexpr int64_t RepeatWithinMs = 3000;
 // A stop from outside would leave the terminal raw with the mouse reporting;
 // Ctrl+Z is a key here, so job-control stops are ignored while Kestrel runs.
@@ -203,8 +208,7 @@ void InstallSignals() {
   sigemptyset(&fatal.sa_mask);
   struct sigaction end = fatal;
   end.sa_sigaction = OnEndSignal;
-  sigaddset(&end.sa_mask, SIGHUP);  // one request noted at a time
-  sigaddset(&end.sa_mask, SIGTERM);
+  for (int sig : EndRequests) sigaddset(&end.sa_mask, sig);  // one request noted at a time
   for (size_t i = 0; i < std::size(FatalSignals); ++i)
     sigaction(FatalSignals[i], IsEndRequest(FatalSignals[i]) ? &end : &fatal, &previousFatal[i]);
   struct sigaction ignore {};
@@ -629,6 +633,10 @@ void TerminalBackend::GiveBack() {
 void TerminalBackend::EndBySignal(int sig) {
   GiveBack();
   RestoreSignals();
+  // An orderly end by a signal whose default leaves a core (SIGQUIT): the
+  // core would hold nothing of use, and the menus' text.
+  struct rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, sig);

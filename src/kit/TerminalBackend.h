@@ -7,11 +7,13 @@
 // Close, Suspend, the destructor and the crash signals (SIGSEGV, SIGABRT,
 // SIGBUS, SIGFPE, ...) unwind in reverse order; a signal then goes to the
 // handler that was there before (a sanitizer's report) or takes its default
-// course. A hang-up or termination (SIGHUP, SIGTERM) is only noted: the
-// next wait for input reports it as a HangUpEvent, and so does a terminal
-// that has gone away, so that the program can keep its work before it ends
-// by EndBySignal. Either of them again three seconds or more later, with
-// Kestrel still running, ends it at once as a crash signal does. Signals that would
+// course. A hang-up, termination, interrupt or quit (SIGHUP, SIGTERM,
+// SIGINT, SIGQUIT; the last two come only by kill, as the keyboard is raw)
+// is only noted: the next wait for input reports it as a HangUpEvent, and
+// so does a terminal that has gone away, so that the program can keep its
+// work before it ends by EndBySignal (which leaves no core). Any of them
+// again three seconds or more later, with Kestrel still running, ends it
+// at once as a crash signal does. Signals that would
 // end Kestrel but mean nothing to it (SIGUSR1, SIGALRM, SIGPIPE, SIGXFSZ,
 // ...) are ignored. A terminal type that cannot place the cursor
 // (TERM=dumb) is refused as an unknown one is.

@@ -75,6 +75,26 @@ TEST(RescueE2E, SighupKeepsTheEditAndTheNextStartOffersIt) {
   EXPECT_FALSE(fs::exists(rescue));
 }
 
+// An interrupt or a quit can only come by kill, the keyboard being raw:
+// the unsaved edit is kept as after a hang-up, and Kestrel ends by the
+// signal.
+TEST(RescueE2E, SigintAndSigquitKeepTheEditFirst) {
+  SKIP_WITHOUT_TMUX();
+  for (int sig : {SIGINT, SIGQUIT}) {
+    SCOPED_TRACE(sig);
+    testing_support::TempBbs bbs;
+    RecordedKestrel kestrel(bbs);
+    ASSERT_TRUE(kestrel.WaitForGrid()) << kestrel.tmux.Capture();
+    ASSERT_NO_FATAL_FAILURE(EditPrompt(kestrel.tmux, "Interrupted : "));
+    int pid = kestrel.Pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, sig), 0);
+    ASSERT_NO_FATAL_FAILURE(testing_support::ExpectTerminalRestored(kestrel));
+    EXPECT_EQ(kestrel.ExitStatus(), 128 + sig);
+    EXPECT_EQ(PromptOf(bbs.ReadBytes(bbs.menus / "TOP.MNU.rescue")), "Interrupted : ");
+  }
+}
+
 // A hang-up while the Os shell runs goes to the shell first; once it is
 // gone, Kestrel keeps the edit made before.
 TEST(RescueE2E, AHangUpDuringTheShellKeepsTheEditOnceTheShellHasEnded) {

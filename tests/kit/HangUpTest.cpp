@@ -33,13 +33,18 @@ TEST(HangUp, IsThrownByTheWaitThatMeetsItAndByEveryWaitAfter) {
 }
 
 // In a child process, since the signals and their ending are real: the
-// first signal becomes the event, a repeat soon after changes nothing, and
-// EndBySignal ends the process by the first.
+// first signal becomes the event (the child says so before it ends), a
+// repeat soon after changes nothing, and EndBySignal ends the process by
+// the first, without a core. SIGINT and SIGQUIT come only from outside
+// (the keyboard is raw) and are taken as a request to end too.
 TEST(HangUp, TheTerminalBackendReportsTheSignalAndEndsByIt) {
-  for (int sig : {SIGHUP, SIGTERM}) {
+  for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
     SCOPED_TRACE(sig);
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
     pid_t pid = ::fork();
     if (pid == 0) {
+      ::close(told[0]);
       int input[2];
       FILE* output = std::fopen("/dev/null", "w");
       if (::pipe(input) != 0 || output == nullptr) ::_exit(2);
@@ -54,12 +59,19 @@ TEST(HangUp, TheTerminalBackendReportsTheSignalAndEndsByIt) {
       ::raise(SIGHUP);  // the shell's repeat after the kernel's
       ::raise(SIGTERM);
       if (!reported(sig)) ::_exit(4);
+      if (::write(told[1], "r", 1) != 1) ::_exit(5);
       backend.EndBySignal(sig);
     }
+    ::close(told[1]);
+    char byte = 0;
+    const bool reported = ::read(told[0], &byte, 1) == 1 && byte == 'r';
+    ::close(told[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(reported) << "the signal ended the process before the program heard of it";
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_FALSE(WCOREDUMP(status));
   }
 }
 
