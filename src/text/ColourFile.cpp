@@ -46,7 +46,7 @@ std::vector<TextLine> DecodeColourFile(std::span<const uint8_t> bytes) {
   return lines;
 }
 
-int ReadColourFile(const dos::Drives& drives, std::string_view path, TextScreen& screen) {
+dos::DosError ReadColourFile(const dos::Drives& drives, std::string_view path, TextScreen& screen) {
   std::vector<uint8_t> bytes;
   if (int error = dos::ReadWholeFile(drives, path, bytes, ColourRecordSize * TextLineCount)) return error;
   std::vector<TextLine> lines = DecodeColourFile(bytes);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/Errors.h"
 #include "menu/TextScreen.h"
 
 namespace dos {
@@ -25,6 +26,6 @@ std::vector<TextLine> DecodeColourFile(std::span<const uint8_t> bytes);
 
 // Puts the file's lines over lines 1 to n of the screen (the others keep
 // theirs). 0, or the DOS error number with the screen untouched.
-int ReadColourFile(const dos::Drives& drives, std::string_view path, TextScreen& screen);
+dos::DosError ReadColourFile(const dos::Drives& drives, std::string_view path, TextScreen& screen);
 
 }  // namespace kestrel

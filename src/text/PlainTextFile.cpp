@@ -15,7 +15,7 @@ std::vector<uint8_t> EncodePlainText(const TextScreen& screen) {
   return bytes;
 }
 
-int ReadPlainText(const dos::Drives& drives, std::string_view path, TextScreen& screen) {
+dos::DosError ReadPlainText(const dos::Drives& drives, std::string_view path, TextScreen& screen) {
   dos::TextFile file;
   if (int error = file.OpenRead(drives, path)) return error;
   // Read into a copy, so that a failing read leaves the screen whole.

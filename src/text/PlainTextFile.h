@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/Errors.h"
 #include "menu/TextScreen.h"
 
 namespace dos {
@@ -22,6 +23,6 @@ std::vector<uint8_t> EncodePlainText(const TextScreen& screen);
 // or line 50; a final line end gives no extra line, and an empty file
 // empties line 1. Colours and the lines after n stay as they were. 0, or
 // the DOS error number with the screen untouched.
-int ReadPlainText(const dos::Drives& drives, std::string_view path, TextScreen& screen);
+dos::DosError ReadPlainText(const dos::Drives& drives, std::string_view path, TextScreen& screen);
 
 }  // namespace kestrel

@@ -26,7 +26,7 @@ struct TextFileKind {
   std::string_view extension;  // forced on export; empty: the name as typed
   int nameRow;                 // of the name window
   int questionRow;             // of the overwrite question
-  int (*read)(const dos::Drives&, std::string_view, TextScreen&);
+  dos::DosError (*read)(const dos::Drives&, std::string_view, TextScreen&);
   std::vector<uint8_t> (*encode)(const TextScreen&);
 };
 

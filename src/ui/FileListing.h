@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/Errors.h"
+
 namespace dos {
 class Drives;
 }
@@ -29,9 +31,9 @@ struct ListedName {
 
 enum class ListingLimit { None, Files, Names };
 
-struct FileListing {
+struct [[nodiscard]] FileListing {
   std::vector<ListedName> names;  // files first
-  int error = 0;                  // DOS error number of a search that failed
+  dos::DosError error;            // of a search that failed
   ListingLimit overLimit = ListingLimit::None;
 };
 

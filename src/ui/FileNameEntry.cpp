@@ -32,7 +32,7 @@ std::string Refusal(const std::string& name) {
 }
 
 // 0 when the file can be opened for reading, else why not.
-int OpenForReading(const dos::Drives& drives, const std::string& dosPath) {
+dos::DosError OpenForReading(const dos::Drives& drives, const std::string& dosPath) {
   dos::File file;
   int error = file.Open(drives, dosPath, dos::OpenMode::Read);
   if (error == dos::Ok) dos::IgnoreError(file.Close());  // only read: nothing to lose
@@ -50,7 +50,7 @@ std::string HostSpelling(const dos::Drives& drives, const std::string& dosPath, 
 
 // Writes the one-record menu unless a file of that name has appeared
 // meanwhile: an existing menu is never replaced by an empty one.
-int CreateMenu(const dos::Drives& drives, const std::string& dosPath, std::span<const uint8_t> record) {
+dos::DosError CreateMenu(const dos::Drives& drives, const std::string& dosPath, std::span<const uint8_t> record) {
   int error = OpenForReading(drives, dosPath);
   if (error != dos::FileNotFound) return error;
   return dos::SaveFileSafely(drives, dosPath, record);
