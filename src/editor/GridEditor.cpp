@@ -11,6 +11,7 @@
 #include "text/RelatedFiles.h"
 #include "editor/GridClipboard.h"
 #include "editor/GridDisplay.h"
+#include "editor/GridEditorBindings.h"
 #include "editor/GridMark.h"
 #include "editor/GridMouse.h"
 #include "editor/GridMenuCheck.h"
@@ -31,22 +32,6 @@ namespace {
 
 constexpr int HoldRepeatMs = 60;  // how fast a held button scrolls
 constexpr uint8_t LastHotKey = 253;  // 254 and 255 are no hot keys
-
-// Alt and a column's letter opens that column's editor at once.
-struct ColumnKey {
-  uint8_t scan;
-  uint8_t column;
-};
-constexpr ColumnKey ColumnKeys[] = {
-    {kit::scan::AltT, TypeColumn}, {kit::scan::AltD, DataColumn}, {kit::scan::AltK, KeyColumn},
-    {kit::scan::AltS, SecColumn},  {kit::scan::AltF, FlagsColumn},
-};
-
-std::optional<uint8_t> ColumnOfKey(uint8_t scan, const GridView& view) {
-  for (const ColumnKey& key : ColumnKeys)
-    if (key.scan == scan && key.column <= LastColumn(view)) return key.column;
-  return std::nullopt;
-}
 
 // The next key; while none waits, the mouse may give Enter or Esc.
 kit::Key NextKey(Grid& grid, GridClicks& clicks) {
@@ -128,47 +113,90 @@ void LoadChosenMenu(GridEditor& editor) {
     editor.stack.Clear();
 }
 
-// The keys of the extended table; true when Kestrel is to end.
-bool RunExtendedKey(GridEditor& editor, uint8_t scan) {
+// Alt and a column's letter: that column's editor at once, where the
+// layout has the column.
+void EditColumn(GridEditor& editor, uint8_t column) {
+  if (column > LastColumn(editor.view)) return;
   Grid grid = editor.AsGrid();
-  if (MoveInGrid(grid, scan)) return false;
+  DrawGridCell(grid, editor.view.currentRow, false);
+  editor.view.currentColumn = column;
+  EditCurrentCell(editor);
+}
+
+void InsertCommand(GridEditor& editor) {
+  Grid grid = editor.AsGrid();
+  // The blank entry and its first edit are one step.
+  editor.menu.Change([&](MenuDocument&, TextScreen&) {
+    if (InsertEntry(grid)) EditCurrentCell(editor);
+    return false;
+  });
+}
+
+void EditFileOfEntry(GridEditor& editor, const MenuEntry& entry, uint8_t functionKey) {
+  if (editor.calls.editRelatedFile) editor.calls.editRelatedFile(entry, functionKey);
+}
+
+void RunShell(GridEditor& editor) {
+  // A home that is gone leaves the shell where we are, in sight.
+  dos::IgnoreError(ChangeDirectory(editor.drives, editor.homeDirectory));
+  if (editor.calls.runShell) editor.calls.runShell();
+}
+
+// Alt-X: true when Kestrel is to end, its save question answered.
+bool AskToQuit(GridEditor& editor) { return !editor.calls.askSaveMenu || editor.calls.askSaveMenu(29, 12); }
+
+enum class GridStep { Stay, Leave, Quit };
+
+// Runs a command of the key table.
+GridStep RunCommand(GridEditor& editor, GridCommand command) {
+  Grid grid = editor.AsGrid();
   const MenuEntry current = EntryOrBlank(editor.menu.Document(), editor.view.currentRow);
-  switch (scan) {
-    case kit::scan::Ins:
-      // The blank entry and its first edit are one step.
-      editor.menu.Change([&](MenuDocument&, TextScreen&) {
-        if (InsertEntry(grid)) EditCurrentCell(editor);
-        return false;
-      });
-      break;
-    case kit::scan::Del: EraseEntry(grid); break;
-    case kit::scan::F1: FollowMenuLink(editor, current); break;
-    case kit::scan::F2: GoBackMenu(editor); break;
-    case kit::scan::F3: GoToMenu(editor, current); break;
-    case kit::scan::F4: MakeDataDirectory(editor, current); break;
-    case kit::scan::F5:
-    case kit::scan::F6:
-      if (editor.calls.editRelatedFile) editor.calls.editRelatedFile(current, scan);
-      break;
-    case kit::scan::AltF10: ShowHelp(editor); break;
-    case kit::scan::AltJ:
-      // A home that is gone leaves the shell where we are, in sight.
-      dos::IgnoreError(ChangeDirectory(editor.drives, editor.homeDirectory));
-      if (editor.calls.runShell) editor.calls.runShell();
-      break;
-    case kit::scan::AltL: LoadChosenMenu(editor); break;
-    case kit::scan::AltU: UndoInGrid(editor); break;
-    case kit::scan::AltR: RedoInGrid(editor); break;
-    case kit::scan::AltM: ToggleMark(grid); break;
-    case kit::scan::AltC: CopyToClipboard(editor); break;
-    case kit::scan::AltE: CutToClipboard(editor); break;
-    case kit::scan::AltV: PasteFromClipboard(editor); break;
-    case kit::scan::F7: CheckMenusFromGrid(editor); break;
-    case kit::scan::AltX:
-      return !editor.calls.askSaveMenu || editor.calls.askSaveMenu(29, 12);
-    default: break;
+  switch (command) {
+    case GridCommand::LineUp:
+    case GridCommand::LineDown:
+    case GridCommand::ColumnLeft:
+    case GridCommand::ColumnRight:
+    case GridCommand::FirstLine:
+    case GridCommand::EmptyLine:
+    case GridCommand::PageUp:
+    case GridCommand::PageDown: MoveInGrid(grid, command); break;
+    case GridCommand::EditCell: EditCurrentCell(editor); break;
+    case GridCommand::EditType: EditColumn(editor, TypeColumn); break;
+    case GridCommand::EditData: EditColumn(editor, DataColumn); break;
+    case GridCommand::EditKey: EditColumn(editor, KeyColumn); break;
+    case GridCommand::EditSecurity: EditColumn(editor, SecColumn); break;
+    case GridCommand::EditFlags: EditColumn(editor, FlagsColumn); break;
+    case GridCommand::InsertCommand: InsertCommand(editor); break;
+    case GridCommand::EraseCommand: EraseEntry(grid); break;
+    case GridCommand::SwitchLayout: SwitchLayout(grid); break;
+    case GridCommand::Undo: UndoInGrid(editor); break;
+    case GridCommand::Redo: RedoInGrid(editor); break;
+    case GridCommand::Mark: ToggleMark(grid); break;
+    case GridCommand::Copy: CopyToClipboard(editor); break;
+    case GridCommand::Cut: CutToClipboard(editor); break;
+    case GridCommand::Paste: PasteFromClipboard(editor); break;
+    case GridCommand::FollowLink: FollowMenuLink(editor, current); break;
+    case GridCommand::GoBack: GoBackMenu(editor); break;
+    case GridCommand::GoThere: GoToMenu(editor, current); break;
+    case GridCommand::LoadMenu: LoadChosenMenu(editor); break;
+    case GridCommand::CheckMenus: CheckMenusFromGrid(editor); break;
+    case GridCommand::MakeDataPath: MakeDataDirectory(editor, current); break;
+    case GridCommand::EditAsciiFile: EditFileOfEntry(editor, current, kit::scan::F5); break;
+    case GridCommand::EditAnsiFile: EditFileOfEntry(editor, current, kit::scan::F6); break;
+    case GridCommand::MenuBar: return GridStep::Leave;
+    case GridCommand::Shell: RunShell(editor); break;
+    case GridCommand::Quit: return AskToQuit(editor) ? GridStep::Quit : GridStep::Stay;
+    case GridCommand::Help: ShowHelp(editor); break;
   }
-  return false;
+  return GridStep::Stay;
+}
+
+// A key: its command in the table; a character no row binds is a hot key.
+GridStep RunKey(GridEditor& editor, kit::Key key) {
+  if (const kit::KeyBinding<GridCommand>* bound = kit::FindBinding(GridEditorBindings, key))
+    return RunCommand(editor, bound->command);
+  if (!key.Extended() && key.ch <= LastHotKey) JumpToHotKey(editor, key.ch);
+  return GridStep::Stay;
 }
 
 }  // namespace
@@ -184,30 +212,12 @@ GridEditorEnd RunGridEditor(GridEditor& editor) {
 
   GridEditorEnd end = GridEditorEnd::Left;
   for (;;) {
-    kit::Key key = NextKey(grid, clicks);
+    const kit::Key key = NextKey(grid, clicks);
     const RowRange marked = MarkedRows(editor.view, editor.menu.Document().entryCount);
     const int count = editor.menu.Document().entryCount;
-    if (key.Extended()) {
-      std::optional<uint8_t> column = ColumnOfKey(key.scan, editor.view);
-      if (!column) {
-        if (RunExtendedKey(editor, key.scan)) {
-          end = GridEditorEnd::Quit;
-          break;
-        }
-        FollowMark(grid, marked, count);
-        continue;
-      }
-      DrawGridCell(grid, editor.view.currentRow, false);
-      editor.view.currentColumn = *column;
-      key = kit::Char(kit::ch::Enter);
-    }
-    if (key.ch == kit::ch::Esc) break;
-    if (key.ch == kit::ch::Tab)
-      SwitchLayout(grid);
-    else if (key.ch == kit::ch::Enter)
-      EditCurrentCell(editor);
-    else if (key.ch <= LastHotKey)
-      JumpToHotKey(editor, key.ch);
+    const GridStep step = RunKey(editor, key);
+    if (step == GridStep::Quit) end = GridEditorEnd::Quit;
+    if (step != GridStep::Stay) break;
     FollowMark(grid, marked, count);
   }
   DropMark(grid);

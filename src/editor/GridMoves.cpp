@@ -75,27 +75,32 @@ void PageDown(Grid& grid) {
 
 }  // namespace
 
-bool MoveInGrid(Grid& grid, uint8_t scan) {
+bool MoveInGrid(Grid& grid, GridCommand command) {
   GridView& view = grid.View();
-  switch (scan) {
-    case kit::scan::Up: LineUp(grid); return true;
-    case kit::scan::Down: LineDown(grid); return true;
-    case kit::scan::Left: StepColumn(grid, -1); return true;
-    case kit::scan::Right: StepColumn(grid, 1); return true;
-    case kit::scan::Home:
+  switch (command) {
+    case GridCommand::LineUp: LineUp(grid); return true;
+    case GridCommand::LineDown: LineDown(grid); return true;
+    case GridCommand::ColumnLeft: StepColumn(grid, -1); return true;
+    case GridCommand::ColumnRight: StepColumn(grid, 1); return true;
+    case GridCommand::FirstLine:
       UnHighlight(grid);
       SetPlace(view, 1, 1);
       RedrawVisibleRows(grid);
       return true;
-    case kit::scan::End:
+    case GridCommand::EmptyLine:
       UnHighlight(grid);
       SetPlace(view, std::max(grid.Menu().entryCount - (PageStep - 1), 1), grid.Menu().entryCount + 1);
       RedrawVisibleRows(grid);
       return true;
-    case kit::scan::PgUp: PageUp(grid); return true;
-    case kit::scan::PgDn: PageDown(grid); return true;
+    case GridCommand::PageUp: PageUp(grid); return true;
+    case GridCommand::PageDown: PageDown(grid); return true;
+    default: return false;
   }
-  return false;
+}
+
+bool MoveInGrid(Grid& grid, uint8_t scan) {
+  const kit::KeyBinding<GridCommand>* bound = kit::FindBinding(GridEditorBindings, kit::Ext(scan));
+  return bound && MoveInGrid(grid, bound->command);
 }
 
 void JumpToEntry(Grid& grid, int index) {

@@ -5,10 +5,14 @@
 #include <cstdint>
 
 #include "editor/Grid.h"
+#include "editor/GridEditorBindings.h"
 
 namespace kestrel {
 
-// True when the scan code was one of these keys.
+// Makes the move when the command is one (LineUp to PageDown); true then.
+bool MoveInGrid(Grid& grid, GridCommand command);
+// The move the grid editor's key table binds to an extended key, as that
+// key makes it; true when the key is one of the moves.
 bool MoveInGrid(Grid& grid, uint8_t scan);
 
 // Makes an entry current and turns the page so that it shows.

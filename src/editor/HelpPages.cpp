@@ -1,11 +1,13 @@
 #include "editor/HelpPages.h"
 
+#include "editor/GridEditorBindings.h"
 #include "help/HelpScreens.h"
 #include "text/TextEditorBindings.h"
 
 namespace kestrel {
 
 std::vector<KeyHelp> HelpPageKeys(int number) {
+  if (number == GridHelpScreen) return KeyHelpOf(GridEditorBindings);
   if (number == TextHelpScreen) return KeyHelpOf(TextEditorBindings);
   return {};
 }
