@@ -15,10 +15,6 @@
 
 namespace kestrel {
 
-namespace {
-
-// KESTREL.CTL and the BBS's files from the home directory. Without a
-// settings file the first menu is TOP, as the first-time Setup offers.
 bool ReadCheckSetup(dos::Drives& drives, CheckSetup& setup, std::ostream& err) {
   setup.homeDirectory = drives.CurrentDirectory();
   dos::IgnoreError(ChangeDirectory(drives, setup.homeDirectory));  // the directory we are in
@@ -34,16 +30,12 @@ bool ReadCheckSetup(dos::Drives& drives, CheckSetup& setup, std::ostream& err) {
   return false;
 }
 
-// A menu name as the start-up parameter: upper case, ".MNU" for whatever
-// extension it had; a directory in front is kept.
 std::string MenuFileName(const std::string& menu) {
   size_t cut = menu.find_last_of("\\/:");
   std::string directory = cut == std::string::npos ? "" : menu.substr(0, cut + 1);
   std::string name = cut == std::string::npos ? menu : menu.substr(cut + 1);
   return dos::AsciiUpper(directory + dos::ForceExtension(name, "MNU"));
 }
-
-}  // namespace
 
 int RunCheckTool(dos::Drives& drives, const std::string& menu, std::ostream& out, std::ostream& err) {
   CheckSetup setup;

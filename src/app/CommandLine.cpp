@@ -14,11 +14,32 @@ bool ParseDrive(const std::string& text, std::pair<char, std::string>& out) {
   return true;
 }
 
+bool IsGlobalTool(Tool tool) { return tool == Tool::Replace || tool == Tool::Add || tool == Tool::Delete; }
+
+struct ToolOption {
+  const char* name;
+  Tool tool;
+};
+
+constexpr ToolOption ToolOptions[] = {
+    {"--check", Tool::Check},     {"--tree", Tool::Tree},       {"--dump", Tool::Dump},
+    {"--load", Tool::Load},       {"--replace", Tool::Replace}, {"--add", Tool::Add},
+    {"--delete", Tool::Delete},
+};
+
 // What a tool takes besides the options; empty when the line is fine.
 std::string ToolLineError(const CommandLine& line) {
   size_t files = line.parameters.size();
   if (line.dot && line.tool != Tool::Tree) return "--dot goes with --tree";
   if (line.output && line.tool != Tool::Load) return "--output goes with --load";
+  if (!IsGlobalTool(line.tool)) {
+    if (!line.search.empty()) return "--search goes with --replace, --add or --delete";
+    if (!line.with.empty()) return "--with goes with --replace or --add";
+    if (line.patternFile) return "--pattern goes with --replace, --add or --delete";
+    if (line.backup) return "--backup goes with --replace, --add or --delete";
+    if (line.dryRun) return "--dry-run goes with --replace, --add or --delete";
+    if (line.everyEntry) return "--every-entry goes with --replace, --add or --delete";
+  }
   switch (line.tool) {
     case Tool::None:
       return "";
@@ -31,8 +52,20 @@ std::string ToolLineError(const CommandLine& line) {
     case Tool::Load:
       if (files != 1) return "--load wants one text file";
       return line.output ? "" : "--load wants --output MENU, the menu file to write";
+    case Tool::Replace:
+    case Tool::Add:
+    case Tool::Delete:
+      if (files > 1) return "a global run takes one wildcard of menus";
+      if (line.tool == Tool::Delete && !line.with.empty()) return "--delete has no --with: it removes what --search finds";
+      return "";
   }
   return "";
+}
+
+const ToolOption* FindTool(const std::string& arg) {
+  for (const ToolOption& option : ToolOptions)
+    if (arg == option.name) return &option;
+  return nullptr;
 }
 
 }  // namespace
@@ -43,6 +76,9 @@ std::string UsageText() {
          "       kestrel [--home DIR] [--drive X=DIR] --tree [--dot] [MENU]\n"
          "       kestrel --dump MENUFILE\n"
          "       kestrel --load TEXT --output MENUFILE\n"
+         "       kestrel [--home DIR] [--drive X=DIR] --replace|--add|--delete [--search LINE]...\n"
+         "               [--with LINE]... [--pattern FILE] [--backup] [--dry-run] [--every-entry] [WILDCARD]\n"
+
          "  --home DIR          start in DIR instead of the current directory\n"
          "  --drive X=DIR       map DOS drive X: to DIR (repeatable)\n"
          "  --printer TARGET    where listings go (file, device or |command)\n"
@@ -57,6 +93,19 @@ std::string UsageText() {
          "  --dump MENUFILE     a menu file as text, on standard output\n"
          "  --load TEXT         such a text back into a menu file, named with\n"
          "  --output MENUFILE   (written only when the whole text is right)\n"
+         "  --replace           change the entries that --search finds as --with says, in every\n"
+         "                      menu of the menu directory (or those WILDCARD picks, such as F*)\n"
+         "  --add               add the entry --with gives to each menu with an entry --search finds\n"
+         "  --delete            remove the first entry --search finds from each menu\n"
+         "  --search LINE       a setting the entries must have, as --dump writes it, such as\n"
+         "                      'type: 1' or 'menu name: MAIN' (repeatable)\n"
+         "  --with LINE         a setting of the replacement or of the new entry (repeatable)\n"
+         "  --pattern FILE      the settings from a file: those of --search, then after a line\n"
+         "                      'with' those of --with\n"
+         "  --backup            keep each changed menu as it was in NAME.BAK\n"
+         "  --dry-run           print what would change and write nothing\n"
+         "  --every-entry       allow a --search that tests nothing and so finds every entry\n"
+
          "  --help, --version\n";
 }
 
@@ -124,14 +173,29 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       line.version = true;
     } else if (arg == "--keys" && !hasValue) {
       line.keys = true;
-    } else if (arg == "--check" || arg == "--tree" || arg == "--dump" || arg == "--load") {
-      Tool tool = arg == "--check" ? Tool::Check : arg == "--tree" ? Tool::Tree : arg == "--dump" ? Tool::Dump : Tool::Load;
-      if (line.tool != Tool::None && line.tool != tool) {
-        line.error = "one of --check, --tree, --dump and --load at a time";
+    } else if (const ToolOption* option = FindTool(arg)) {
+      if (line.tool != Tool::None && line.tool != option->tool) {
+        line.error = "one of --check, --tree, --dump, --load, --replace, --add and --delete at a time";
         return line;
       }
-      line.tool = tool;
+      line.tool = option->tool;
       if (hasValue) line.parameters.push_back(value);
+    } else if (arg == "--search" || arg == "--with") {
+      if (!takeValue()) return line;
+      (arg == "--search" ? line.search : line.with).push_back(value);
+    } else if (arg == "--pattern") {
+      if (!takeValue()) return line;
+      if (line.patternFile) {
+        line.error = "one --pattern file: it holds both patterns";
+        return line;
+      }
+      line.patternFile = value;
+    } else if (arg == "--backup" && !hasValue) {
+      line.backup = true;
+    } else if (arg == "--dry-run" && !hasValue) {
+      line.dryRun = true;
+    } else if (arg == "--every-entry" && !hasValue) {
+      line.everyEntry = true;
     } else if (arg == "--dot" && !hasValue) {
       line.dot = true;
     } else if (arg == "--output") {

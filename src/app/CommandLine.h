@@ -10,7 +10,7 @@
 namespace kestrel {
 
 // The tools that run without the screen, each on its own.
-enum class Tool { None, Check, Tree, Dump, Load };
+enum class Tool { None, Check, Tree, Dump, Load, Replace, Add, Delete };
 
 struct CommandLine {
   std::optional<std::string> home;                     // --home DIR
@@ -24,6 +24,13 @@ struct CommandLine {
   Tool tool = Tool::None;                              // --check, --tree, --dump, --load
   bool dot = false;                                    // --dot, with --tree
   std::optional<std::string> output;                   // --output MENU, with --load
+  // --replace, --add and --delete
+  std::vector<std::string> search;                     // --search LINE: the first pattern
+  std::vector<std::string> with;                       // --with LINE: the replacement or the new entry
+  std::optional<std::string> patternFile;              // --pattern FILE: both patterns
+  bool backup = false;                                 // --backup
+  bool dryRun = false;                                 // --dry-run
+  bool everyEntry = false;                             // --every-entry: a first pattern that tests nothing
   std::vector<std::string> parameters;                 // MENU; the file of --dump and --load
   std::string error;                                   // set when the line cannot be used
 };

@@ -13,6 +13,11 @@ int RunTool(dos::Drives& drives, const CommandLine& line, std::ostream& out, std
       return RunDumpTool(drives, file, out, err);
     case Tool::Load:
       return RunLoadTool(drives, file, line.output.value_or(""), err);
+    case Tool::Replace:
+    case Tool::Add:
+    case Tool::Delete:
+      return RunGlobalTool(drives, line, out, err);
+
     case Tool::None:
       break;
   }

@@ -1,13 +1,19 @@
 // The tools of the command line that run without the screen (--check,
-// --tree, --dump, --load): each writes its report or its text to out and
-// its complaints to err, and gives the exit status: 0 done (for --check:
-// nothing to report), 1 a failure (for --check: something to report),
-// 2 a wrong command line (for --check and --tree also a BBS that cannot
-// be checked at all).
+// --tree, --dump, --load, --replace, --add, --delete): each
+// writes its report or its text to out and its complaints to err, and
+// gives the exit status: 0 done (for --check: nothing to report; for a
+// global run: menus changed, or would with --dry-run), 1 a failure (for
+// --check: something to report; for a global run: nothing to change),
+// 2 a wrong command line (for --check, --tree and the global runs also a
+// BBS that cannot be read), 3 for a global run that left
+// menus it should have changed as they were (read-only, unreadable,
+// unwritable, or no room for an added entry).
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -17,7 +23,9 @@ class Drives;
 
 namespace kestrel {
 
-constexpr int ToolDone = 0, ToolFound = 1, ToolFailed = 1, ToolUsage = 2;
+struct CheckSetup;
+
+constexpr int ToolDone = 0, ToolFound = 1, ToolFailed = 1, ToolNothingChanged = 1, ToolUsage = 2, ToolPartly = 3;
 
 // The tool the command line names; drives start in the home directory.
 int RunTool(dos::Drives& drives, const CommandLine& line, std::ostream& out, std::ostream& err);
@@ -31,5 +39,18 @@ int RunTreeTool(dos::Drives& drives, const std::string& menu, bool dot, std::ost
 int RunDumpTool(const dos::Drives& drives, const std::string& menuFile, std::ostream& out, std::ostream& err);
 int RunLoadTool(const dos::Drives& drives, const std::string& textFile, const std::string& menuFile,
                 std::ostream& err);
+// --replace, --add, --delete: the Global menu's runs over the menu directory.
+int RunGlobalTool(dos::Drives& drives, const CommandLine& line, std::ostream& out, std::ostream& err);
+
+// What the tools share. KESTREL.CTL and the BBS's files from the home
+// directory, as start-up reads them (without a settings file the first
+// menu is TOP, as the first-time Setup offers); false after saying why.
+bool ReadCheckSetup(dos::Drives& drives, CheckSetup& setup, std::ostream& err);
+// A menu name as the start-up parameter: upper case, ".MNU" for whatever
+// extension it had; a directory in front is kept.
+std::string MenuFileName(const std::string& menu);
+// A file named as the host names it, relative to the host's current
+// directory; 0 or the DOS error number.
+int ReadHostFile(const dos::Drives& drives, const std::string& file, std::vector<uint8_t>& bytes);
 
 }  // namespace kestrel

@@ -11,15 +11,11 @@
 
 namespace kestrel {
 
-namespace {
-
 int ReadHostFile(const dos::Drives& drives, const std::string& file, std::vector<uint8_t>& bytes) {
   std::string dosName;
   if (int error = dos::DosPathOfHost(drives, file, dosName)) return error;
   return dos::ReadWholeFile(drives, dosName, bytes);
 }
-
-}  // namespace
 
 int RunDumpTool(const dos::Drives& drives, const std::string& menuFile, std::ostream& out, std::ostream& err) {
   std::vector<uint8_t> bytes;

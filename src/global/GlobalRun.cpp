@@ -54,8 +54,8 @@ std::string Fitted(std::string_view text, int width) {
   return out;
 }
 
-void Skip(GlobalRun& run, const std::string& name, std::string reason) {
-  run.summary.skipped.push_back(SkippedMenu{name, std::move(reason)});
+void Skip(GlobalRun& run, const std::string& name, std::string reason, bool notAMenu = false) {
+  run.summary.skipped.push_back(SkippedMenu{name, std::move(reason), notAMenu});
 }
 
 std::string WithError(const char* what, int error) {
@@ -157,13 +157,13 @@ void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntr
   const std::string& name = found.name;
   ShowEditing(run, name);
   ++run.summary.lookedAt;
-  if (IsBackupName(name)) return Skip(run, name, "a backup, never changed by a run");
+  if (IsBackupName(name)) return Skip(run, name, "a backup, never changed by a run", true);
   // Checked before reading, so that a large file that is no menu is not read.
-  if (!IsWholeRecords(found.size)) return Skip(run, name, "not whole 167-byte records");
+  if (!IsWholeRecords(found.size)) return Skip(run, name, "not whole 167-byte records", true);
 
   std::vector<uint8_t> bytes;
   if (int error = run.directory.Read(name, bytes)) return Skip(run, name, WithError("cannot be read", error));
-  if (!IsWholeRecords(bytes.size())) return Skip(run, name, "not whole 167-byte records");
+  if (!IsWholeRecords(bytes.size())) return Skip(run, name, "not whole 167-byte records", true);
 
   MenuImageEdit edit = EditMenuImage(bytes, run.operation, run.first, run.second);
   if (edit.full) return Skip(run, name, "holds 50 entries, nothing added");
@@ -176,12 +176,15 @@ void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntr
   if (run.options.backupMode) {
     std::string backup = BackupNameOf(name);
     if (BackupNameTaken(run, backup)) return Skip(run, name, backup + " was made for another file");
-    if (int error = BackupMenuFile(run.directory, name, bytes))
-      return Skip(run, name, WithError(("cannot write " + backup).c_str(), error));
+    if (!run.options.dryRun)
+      if (int error = BackupMenuFile(run.directory, name, bytes))
+        return Skip(run, name, WithError(("cannot write " + backup).c_str(), error));
   }
-  if (int error = run.directory.Save(name, edit.bytes, dos::SaveOptions::SysopsName().FlushedLater()))
-    return Skip(run, name, WithError("cannot be written", error));
+  if (!run.options.dryRun)
+    if (int error = run.directory.Save(name, edit.bytes, dos::SaveOptions::SysopsName().FlushedLater()))
+      return Skip(run, name, WithError("cannot be written", error));
 
+  if (run.options.onChange) run.options.onChange(name, bytes, edit.bytes);
   ListModified(run, name);
   run.summary.changed.push_back(name);
   run.summary.changedPaths.push_back(path);
@@ -218,7 +221,7 @@ GlobalRunSummary RunGlobalOperation(kit::Kit& kit, const dos::Drives& drives, Gl
     if (run.abortRequested) break;
   }
   // One flush for every file written, instead of one per file.
-  bool wrote = !run.summary.changed.empty() || !run.backupNames.empty();
+  bool wrote = !options.dryRun && (!run.summary.changed.empty() || !run.backupNames.empty());
   if (wrote) run.summary.flushError = run.directory.Flush();
   run.summary.aborted = run.abortRequested;
   ShowMouse(kit);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,13 @@ struct GlobalRunOptions {
   // How often the run looks for Esc or the right button between files;
   // the screen is sent at the same pace.
   std::chrono::milliseconds inputPoll{30};
+  // Everything is worked out and nothing written, no backup either; the
+  // files that would change are counted as changed.
+  bool dryRun = false;
+  // Told of each file changed (or that would be), once it is written: its
+  // name, its bytes before and after.
+  std::function<void(const std::string& name, std::span<const uint8_t> before, std::span<const uint8_t> after)>
+      onChange = nullptr;
 };
 
 // One run's state, kept from file to file.

@@ -10,6 +10,7 @@ namespace kestrel {
 struct SkippedMenu {
   std::string name;  // with its extension
   std::string reason;
+  bool notAMenu = false;  // a backup or a file of no whole records: no run changes it
 };
 
 struct GlobalRunSummary {

@@ -625,6 +625,47 @@ std::string MenuFileToSource(std::span<const uint8_t> file) {
 
 MenuSourceOutcome MenuFileFromSource(std::string_view source) { return SourceReader().Read(source); }
 
+std::vector<EntrySettingText> EntrySettingsOf(std::span<const uint8_t, 167> record) {
+  Record bytes;
+  std::copy(record.begin(), record.end(), bytes.begin());
+  const Record fresh = NewEntryRecord();
+  std::vector<EntrySettingText> settings;
+  for (size_t i = 0; i < EntrySettings.size(); ++i) {
+    const Setting& setting = EntrySettings[i];
+    std::string_view name = setting.name;
+    if (i == EntryDataSetting) name = DataSettingNames[static_cast<size_t>(DataKindOf(bytes[record::Type.offset]))];
+    const bool amends = setting.kind == Kind::StrayBytes || setting.kind == Kind::LengthByte;
+    settings.push_back({std::string(name), FormatValue(setting, bytes), IsShown(setting, bytes, fresh), amends});
+  }
+  return settings;
+}
+
+EntryLineOutcome ApplyEntryLine(std::string_view line, std::span<uint8_t, 167> record) {
+  EntryLineOutcome outcome;
+  std::string_view trimmed = Trim(line);
+  size_t colon = trimmed.find(':');
+  if (colon == std::string_view::npos) {
+    outcome.message = "expected 'name: value'";
+    return outcome;
+  }
+  for (char c : Trim(trimmed.substr(0, colon))) outcome.setting += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::optional<size_t> index = FindSetting(EntrySettings, true, outcome.setting);
+  if (!index) {
+    outcome.message = "not a setting of an entry";
+    return outcome;
+  }
+  if (*index == EntryDataSetting) outcome.setting = "data";
+  Record bytes;
+  std::copy(record.begin(), record.end(), bytes.begin());
+  std::string value(Unquote(Trim(trimmed.substr(colon + 1))));
+  if (std::optional<std::string> wrong = ApplyValue(EntrySettings[*index], value, bytes)) {
+    outcome.message = *wrong;
+    return outcome;
+  }
+  std::copy(bytes.begin(), bytes.end(), record.begin());
+  return outcome;
+}
+
 std::string MenuSourceErrorText(const MenuSourceError& error) {
   std::string text = std::to_string(error.line) + ": ";
   if (!error.field.empty()) text += error.field + ": ";

@@ -64,3 +64,42 @@ TEST(CommandLine, TheToolsAndWhatTheyTake) {
     EXPECT_NE(ParseCommandLine(args, std::nullopt, std::nullopt).error, "") << args[0] << " " << args.size();
   }
 }
+
+// The global runs: what each takes, and what goes with what.
+TEST(CommandLine, GlobalRuns) {
+  CommandLine run = ParseCommandLine({"--replace", "--search", "type: 1", "--search=menu name: MAIN", "--with",
+                                      "menu name: HUB", "--backup", "--dry-run", "F*"},
+                                     std::nullopt, std::nullopt);
+  EXPECT_EQ(run.error, "");
+  EXPECT_EQ(run.tool, Tool::Replace);
+  EXPECT_EQ(run.search, (std::vector<std::string>{"type: 1", "menu name: MAIN"}));
+  EXPECT_EQ(run.with, std::vector<std::string>{"menu name: HUB"});
+  EXPECT_TRUE(run.backup);
+  EXPECT_TRUE(run.dryRun);
+  EXPECT_EQ(run.parameters, std::vector<std::string>{"F*"});
+  CommandLine file = ParseCommandLine({"--delete", "--pattern", "p.txt", "--every-entry"}, std::nullopt, std::nullopt);
+  EXPECT_EQ(file.error, "");
+  EXPECT_EQ(file.patternFile, "p.txt");
+  EXPECT_TRUE(file.everyEntry);
+
+  struct Wrong {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  for (const Wrong& w : std::vector<Wrong>{
+           {{"--search", "type: 1"}, "--search goes with"},
+           {{"--check", "--with", "key: X"}, "--with goes with"},
+           {{"--tree", "--backup"}, "--backup goes with"},
+           {{"--dry-run", "TOP"}, "--dry-run goes with"},
+           {{"--dump", "A.MNU", "--pattern", "p"}, "--pattern goes with"},
+           {{"--every-entry"}, "--every-entry goes with"},
+           {{"--delete", "--search", "key: X", "--with", "key: Y"}, "--delete has no --with"},
+           {{"--replace", "A*", "B*"}, "one wildcard"},
+           {{"--replace", "--pattern", "a", "--pattern", "b"}, "one --pattern file"},
+           {{"--replace", "--add"}, "at a time"},
+           {{"--replace", "--search"}, "needs a value"},
+       }) {
+    std::string error = ParseCommandLine(w.args, std::nullopt, std::nullopt).error;
+    EXPECT_NE(error.find(w.message), std::string::npos) << w.args[0] << ": " << error;
+  }
+}

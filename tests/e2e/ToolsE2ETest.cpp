@@ -136,6 +136,47 @@ TEST_F(ToolsE2ETest, ExitStatuses) {
   }
 }
 
+// A global run through the binary on the demo BBS: the changes on
+// standard output, the summary on standard error, and the exit status:
+// 0 changed (or would), 1 nothing to change, 2 a wrong line or no BBS.
+TEST_F(ToolsE2ETest, GlobalRunsAndTheirExitStatuses) {
+  const fs::path empty = bbs.root / "EMPTY";
+  fs::create_directory(empty);
+  const std::string replace = " --replace --search 'type: 1' --search 'menu name: MESSAGES' --with 'menu name: MSGS'";
+  const std::vector<uint8_t> top = bbs.ReadBytes(bbs.menus / "TOP.MNU");
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string out, err;  // all that is printed, and a part of the errors
+  };
+  for (const Case& c : std::vector<Case>{
+           {Home() + replace + " --dry-run", 0, "TOP.MNU:4: menu name: MESSAGES -> MSGS\n", "Menus changed   : 1"},
+           {Home() + replace + " --dry-run 'F*'", 1, "", "Menus looked at : 1"},
+           {Home() + replace + " --dry-run NOSUCH", 1, "", "No file matches C:\\RA\\MENUS\\NOSUCH.MNU."},
+           {Home() + " --replace --search 'type: x' --with 'data: y'", 2, "",
+            "--search 'type: x': type: \"x\" does not start with a type number from 0 to 255"},
+           {Home() + " --replace --search 'type: 1'", 2, "", "--replace wants --with"},
+           {Home() + " --add --search 'type: 1' --with 'type: 1'", 2, "", "--add wants the new entry's type and key"},
+           {Home() + " --delete", 2, "", "or --every-entry if that is meant"},
+           {Home() + " --delete --search 'type: 1' --with 'key: X'", 2, "", "--delete has no --with"},
+           {Home() + " --replace --search 'display: x' --with 'data: y'", 2, "", "display: only the entry an add"},
+           {"--home " + At(empty) + replace, 2, "", "CONFIG file could not be found"},
+           {Home() + replace, 0, "TOP.MNU:4: menu name: MESSAGES -> MSGS\n", "Menus changed   : 1"},
+           {Home() + replace, 1, "", "Menus changed   : 0"},
+       }) {
+    SCOPED_TRACE(c.arguments);
+    Outcome o = Kestrel(c.arguments);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.out, c.out);
+    EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+    if (c.arguments.find("--dry-run") != std::string::npos) {
+      EXPECT_EQ(bbs.ReadBytes(bbs.menus / "TOP.MNU"), top);
+    }
+  }
+  EXPECT_NE(bbs.ReadBytes(bbs.menus / "TOP.MNU"), top);
+  EXPECT_FALSE(fs::exists(bbs.menus / "TOP.BAK"));  // backups only with --backup
+}
+
 // Through the binary: relative names from the current directory and
 // absolute ones, the output written only from a whole, right text.
 TEST_F(ToolsE2ETest, DumpAndLoadGiveEveryDemoMenuBackAndALoadErrorWritesNothing) {
