@@ -28,8 +28,8 @@ void CheckTypes(const WebMenu& menu, std::vector<Finding>& findings) {
 
 }  // namespace
 
-int CheckMenus(dos::Drives& drives, const CheckSetup& setup, std::string_view pattern,
-               std::vector<Finding>& findings) {
+dos::DosError CheckMenus(dos::Drives& drives, const CheckSetup& setup, std::string_view pattern,
+                         std::vector<Finding>& findings) {
   findings.clear();
   const std::string& menuPath = setup.bbs.setup.menuPath;
   std::vector<dos::DirEntry> files;

@@ -8,6 +8,7 @@
 
 #include "check/CheckSetup.h"
 #include "check/Finding.h"
+#include "dos/Errors.h"
 
 namespace dos {
 class Drives;
@@ -24,7 +25,7 @@ namespace kestrel {
 // file and entry. 0, or the DOS error number when no check could be made:
 // 3 (or 15) when the menu directory cannot be searched, 2 when no menu
 // matches the pattern.
-int CheckMenus(dos::Drives& drives, const CheckSetup& setup, std::string_view pattern,
-               std::vector<Finding>& findings);
+dos::DosError CheckMenus(dos::Drives& drives, const CheckSetup& setup, std::string_view pattern,
+                         std::vector<Finding>& findings);
 
 }  // namespace kestrel

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/Errors.h"
 #include "menu/MenuRecord.h"
 
 #include "menu/MenuLinks.h"
@@ -26,7 +27,7 @@ std::string LinkTarget(const MenuEntry& entry);
 
 struct WebMenu {
   std::string file;  // "TOP.MNU"
-  int error = 0;     // of reading it: 0, 2 when there is no such file, ...
+  dos::DosError error;  // of reading it: 0, 2 when there is no such file, ...
   MenuDocument menu;
 };
 
@@ -48,7 +49,7 @@ struct Reach {
   uint16_t level = 0;  // the lowest security level that gets here
   int from = -1;       // the reach it came from, -1 for the first menu
   int entry = 0;       // the entry of that menu that leads here
-  int error = 0;       // of reading this menu (2: it does not exist)
+  dos::DosError error;  // of reading this menu (2: it does not exist)
 };
 
 // Every menu reachable from the first one, the first one first, then in

@@ -10,6 +10,7 @@
 
 #include "check/Finding.h"
 #include "config/BbsConfig.h"
+#include "dos/Errors.h"
 #include "editor/EntryClipboard.h"
 #include "editor/Grid.h"
 #include "editor/GridView.h"
@@ -49,7 +50,7 @@ struct GridEditorCalls {
   std::function<void(const MenuEntry& entry, uint8_t functionKey)> editRelatedFile;
   // F7: the menu checker over every menu of the menu directory, as the
   // menus are on disk; 0, or the error of CheckMenus (check/MenuCheck.h).
-  std::function<int(std::vector<Finding>& findings)> checkMenus;
+  std::function<dos::DosError(std::vector<Finding>& findings)> checkMenus;
 };
 
 struct GridEditor {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/Errors.h"
+
 namespace kestrel {
 
 struct SkippedMenu {
@@ -13,14 +15,14 @@ struct SkippedMenu {
   bool notAMenu = false;  // a backup or a file of no whole records: no run changes it
 };
 
-struct GlobalRunSummary {
+struct [[nodiscard]] GlobalRunSummary {
   int lookedAt = 0;                       // files the run took up
   std::vector<std::string> changed;       // names with extension, in the order done
   std::vector<std::string> changedPaths;  // the same files as the DOS paths written
   std::vector<SkippedMenu> skipped;
   bool aborted = false;
-  int searchError = 0;  // the wildcard's directory could not be searched
-  int flushError = 0;   // the changed files could not be flushed to the disk
+  dos::DosError searchError;  // the wildcard's directory could not be searched
+  dos::DosError flushError;   // the changed files could not be flushed to the disk
 };
 
 }  // namespace kestrel

@@ -28,7 +28,7 @@ void PrintListing(kit::Kit& kit, dos::Printer& printer, std::string_view bytes) 
 
 // Every line of a text file; the last one is the line at which it ends, so
 // an empty file gives one empty line.
-int ReadTextLines(const dos::Drives& drives, std::string_view name, std::vector<std::string>& lines) {
+dos::DosError ReadTextLines(const dos::Drives& drives, std::string_view name, std::vector<std::string>& lines) {
   dos::TextFile file;
   if (int error = file.OpenRead(drives, name)) return error;
   do {

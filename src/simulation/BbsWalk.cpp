@@ -54,7 +54,7 @@ int EntryOfKey(const MenuDocument& menu, uint8_t key, uint16_t level) {
 // Follows a Goto, Gosub, Return or Clear Gosub and Goto. A Gosub too deep,
 // a Return with nowhere to go back to, or a target that does not exist
 // change nothing. 0 or the error number of a target that could not be read.
-int Navigate(Walk& walk, const MenuEntry& entry) {
+dos::DosError Navigate(Walk& walk, const MenuEntry& entry) {
   if (entry.type == GosubNewMenuType && walk.gosubs.size() >= MaxGosubDepth) return 0;
   if (entry.type == ReturnFromGosubType && walk.gosubs.empty()) return 0;
   // Menus are looked for where the walk is; one not found there changes nothing.
@@ -104,7 +104,7 @@ bool EscTypedMeanwhile(kit::Kit& kit) {
   return esc;
 }
 
-int RunWalk(Walk& walk) {
+dos::DosError RunWalk(Walk& walk) {
   int automaticSteps = 0;
   for (;;) {
     MenuScreenResult shown = ShowMenuScreen(walk.kit, walk.drives, walk.bbs.textPath, walk.menu, walk.textScreen,
@@ -135,8 +135,8 @@ int RunWalk(Walk& walk) {
 
 }  // namespace
 
-int SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::string_view firstMenu,
-                uint16_t level, std::string_view extension) {
+dos::DosError SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::string_view firstMenu,
+                          uint16_t level, std::string_view extension) {
   HideMouse(kit);
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
   SetCursorLines(kit, 6, 7);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "config/BbsConfig.h"
+#include "dos/Errors.h"
 
 namespace dos {
 class Drives;
@@ -28,7 +29,7 @@ namespace kestrel {
 // window, closed again at the end; the menu directory stays current.
 // 0, or the DOS error number of a menu that exists but could not be read,
 // which ends the walk.
-int SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::string_view firstMenu,
-                uint16_t level, std::string_view extension);
+dos::DosError SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::string_view firstMenu,
+                          uint16_t level, std::string_view extension);
 
 }  // namespace kestrel

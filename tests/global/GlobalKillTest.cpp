@@ -42,8 +42,9 @@ void ReplaceAll(const testing_support::TempBbs& bbs, int direction, int progress
   from.data = Data[direction];
   to.data = Data[1 - direction];
   testing_support::ReportProgress(progressFd);
-  RunGlobalOperation(kit, drives, GlobalOperation::Replace, from, to, "*", "C:\\RA\\GLOBAL",
-                     GlobalRunOptions{.inputPoll = std::chrono::hours(1)}, ColourGlobalColours);
+  // Killed on the way: the summary is never read.
+  static_cast<void>(RunGlobalOperation(kit, drives, GlobalOperation::Replace, from, to, "*", "C:\\RA\\GLOBAL",
+                                       GlobalRunOptions{.inputPoll = std::chrono::hours(1)}, ColourGlobalColours));
 }
 
 TEST(GlobalKill, EveryFileIsWholeAfterEachOfManyKills) {

@@ -180,7 +180,8 @@ TEST_F(GlobalRunTest, WildcardsMatchWithoutRegardToCase) {
   for (const auto& [wildcard, changed] : cases) {
     GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("MAIN2"), wildcard, false);
     EXPECT_EQ(summary.changed, changed) << wildcard;
-    Run(GlobalOperation::Replace, DataPattern("MAIN2"), DataPattern("MAIN"), wildcard, false);  // back again
+    EXPECT_EQ(Run(GlobalOperation::Replace, DataPattern("MAIN2"), DataPattern("MAIN"), wildcard, false).changed, changed)
+        << wildcard;  // back again
   }
 }
 
