@@ -76,8 +76,4 @@ class Drives {
 // empty path changes nothing.
 DosError ChangeDirectory(Drives& drives, std::string_view path);
 
-// Finds a name in a host directory without regard to case; the exact name
-// first. Empty when nothing matches.
-std::optional<std::string> FindNameNoCase(const std::filesystem::path& dir, std::string_view name);
-
 }  // namespace dos

@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "dos/AsciiCase.h"
-#include "dos/Drives.h"
 #include "dos/Errors.h"
 #include "kit/Cp437.h"
 

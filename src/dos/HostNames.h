@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ std::string UpperAscii(std::string_view text);
 // The components of a path text split at backslashes (forward slashes
 // count as backslashes), empty ones and "." dropped.
 std::vector<std::string> SplitDosPath(std::string_view path);
+
+// Finds a name in a host directory without regard to case; the exact name
+// first. Empty when nothing matches.
+std::optional<std::string> FindNameNoCase(const std::filesystem::path& dir, std::string_view name);
 
 // Walks the components down from a host directory, each found without
 // regard to case; once one is missing the rest keep their given names.

@@ -4,6 +4,7 @@
 
 #include "dos/ChildProgram.h"
 #include "dos/Drives.h"
+#include "dos/HostNames.h"
 
 namespace kestrel {
 
