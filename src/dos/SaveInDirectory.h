@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "dos/Errors.h"
-#include "dos/File.h"
+#include "dos/SaveOptions.h"
 
 namespace dos {
 
