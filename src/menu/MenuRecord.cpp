@@ -5,6 +5,9 @@
 
 namespace kestrel {
 
+// The layout fills the record exactly.
+static_assert(record::Background.End() == RecordSize);
+
 namespace {
 
 void PutFlags(std::span<uint8_t> bytes, const FlagSet& flags) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "dos/FieldLayout.h"
-#include "menu/MenuRecord.h"
 
 namespace kestrel::record {
 
@@ -15,6 +14,5 @@ constexpr dos::Field HotKey{83, 1};
 constexpr dos::Field Data{84, 81};
 constexpr dos::Field Foreground{165, 1};  // header: promptForeground
 constexpr dos::Field Background{166, 1};  // header: promptBackground
-static_assert(Background.End() == RecordSize);
 
 }  // namespace kestrel::record

@@ -8,6 +8,7 @@
 #include "kit/Cp437.h"
 #include "menu/ColourNames.h"
 #include "menu/CommandTypes.h"
+#include "menu/MenuRecord.h"
 #include "menu/MenuRecordLayout.h"
 
 namespace kestrel {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/MenuRecord.h"
 #include "menu/MenuRecordLayout.h"
 #include "menu/MenuSource.h"
 #include "support/TempBbs.h"
