@@ -7,6 +7,11 @@
 
 namespace kestrel {
 
+// The layouts fit the blocks that are read.
+static_assert(bbsfile::BoardRecordSize * bbsfile::RecordsPerFile == MessagesBlockSize);
+static_assert(bbsfile::AreaRecordSize * bbsfile::RecordsPerFile == FilesBlockSize);
+static_assert(bbsfile::TextPath.End() <= ConfigBlockSize);
+
 namespace {
 
 constexpr int ListSlots = 200;

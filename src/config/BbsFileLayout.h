@@ -2,7 +2,6 @@
 // these files is looked at.
 #pragma once
 
-#include "config/BbsConfig.h"
 #include "dos/FieldLayout.h"
 
 namespace kestrel::bbsfile {
@@ -26,8 +25,5 @@ constexpr dos::Field AreaName{0, 31};
 constexpr dos::Field AreaPath{32, 41};
 
 constexpr int RecordsPerFile = 200;
-static_assert(BoardRecordSize * RecordsPerFile == MessagesBlockSize);
-static_assert(AreaRecordSize * RecordsPerFile == FilesBlockSize);
-static_assert(TextPath.End() <= ConfigBlockSize);
 
 }  // namespace kestrel::bbsfile

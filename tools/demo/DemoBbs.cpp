@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "config/BbsConfig.h"
 #include "config/BbsFileLayout.h"
 #include "config/Settings.h"
 #include "demo/DemoSource.h"
