@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "ui/FileSelector.h"
+#include "ui/FileSelection.h"
 
 namespace dos {
 class Drives;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/FileSelection.h"
+
 namespace dos {
 class Drives;
 }
@@ -15,15 +17,6 @@ class Kit;
 }
 
 namespace kestrel {
-
-struct FileSelection {
-  // As the sysop sees it: in capitals, without the extension in menu mode,
-  // with the listed directory in front when that is not the current one.
-  std::string name;
-  // The file itself: the same place, with the extension and the host's own
-  // spelling of the name, so that what is opened is what was chosen.
-  std::string path;
-};
 
 // Lists what request names (a wildcard, with a drive or directory in
 // front when wanted). In menu mode names are shown without ".MNU", a typed
