@@ -6,7 +6,7 @@
 #include "kit/Kit.h"
 #include "kit/NumberText.h"
 #include "editor/GridLayout.h"
-#include "editor/GridMark.h"
+#include "editor/MarkedRows.h"
 #include "menu/CommandTypes.h"
 #include "menu/FlagsText.h"
 

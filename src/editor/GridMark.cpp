@@ -6,18 +6,6 @@
 
 namespace kestrel {
 
-RowRange MarkedRows(const GridView& view, int entryCount) {
-  if (view.markRow == 0) return {};
-  return RowRange{std::min<int>(view.markRow, view.currentRow),
-                  std::min<int>(std::max<int>(view.markRow, view.currentRow), entryCount)};
-}
-
-RowRange ChosenRows(const GridView& view, int entryCount) {
-  if (view.markRow != 0) return MarkedRows(view, entryCount);
-  if (view.currentRow > entryCount) return {};
-  return RowRange{view.currentRow, view.currentRow};
-}
-
 void ToggleMark(Grid& grid) {
   GridView& view = grid.View();
   if (view.markRow != 0) {

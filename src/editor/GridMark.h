@@ -4,21 +4,9 @@
 #pragma once
 
 #include "editor/Grid.h"
+#include "editor/MarkedRows.h"
 
 namespace kestrel {
-
-struct RowRange {
-  int first = 1;
-  int last = 0;  // empty while last < first
-  bool Empty() const { return last < first; }
-  bool Contains(int index) const { return index >= first && index <= last; }
-  int Size() const { return Empty() ? 0 : last - first + 1; }
-};
-
-// The marked entries; none without a mark.
-RowRange MarkedRows(const GridView& view, int entryCount);
-// The marked entries, or else the current entry (none on the empty row).
-RowRange ChosenRows(const GridView& view, int entryCount);
 
 // Alt-M: a mark on the current entry, or the mark taken away.
 void ToggleMark(Grid& grid);
