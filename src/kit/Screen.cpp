@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "kit/ScrollBack.h"
-
 namespace kit {
 
 Screen::Screen() { cells_.fill(Cell{' ', 0x07}); }

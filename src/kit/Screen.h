@@ -9,8 +9,6 @@
 
 namespace kit {
 
-class ScrollBack;
-
 constexpr int ScreenColumns = 80;
 constexpr int ScreenRows = 25;
 
@@ -55,6 +53,16 @@ inline constexpr uint8_t MakeAttr(int foreground, int background) {
 }
 
 using ScreenRow = std::array<Cell, ScreenColumns>;
+
+// Takes the rows that sequential output scrolls off the top of the text
+// window: a ScrollBack (kit/ScrollBack.h).
+class ScrolledRowKeeper {
+ public:
+  virtual void Keep(const ScreenRow& row) = 0;
+
+ protected:
+  ~ScrolledRowKeeper() = default;
+};
 
 class Screen {
  public:
@@ -113,11 +121,10 @@ class Screen {
   void ScrollUp(Rect area, int lines, uint8_t fillAttr);
   void ScrollDown(Rect area, int lines, uint8_t fillAttr);
 
-  // While a ScrollBack keeps them (kit/ScrollBack.h), each row that
-  // sequential output scrolls off the top of the text window goes there
-  // first. A copy of the screen keeps nothing; assigning a screen leaves
+  // While a keeper takes them, each row that sequential output scrolls off
+  // the top of the text window goes there first. A copy of the screen keeps nothing; assigning a screen leaves
   // the keeping as it was.
-  void KeepScrolledRows(ScrollBack* keeper) { keeper_.to = keeper; }
+  void KeepScrolledRows(ScrolledRowKeeper* keeper) { keeper_.to = keeper; }
 
   // For tests and the final print: the 80 bytes of one row.
   std::string RowText(int row) const;
@@ -133,7 +140,7 @@ class Screen {
 
   // Belongs to this screen object alone.
   struct Keeper {
-    ScrollBack* to = nullptr;
+    ScrolledRowKeeper* to = nullptr;
     Keeper() = default;
     Keeper(const Keeper&) {}
     Keeper& operator=(const Keeper&) { return *this; }

@@ -20,7 +20,7 @@ struct TallScreen {
   int Height() const { return static_cast<int>(rows.size()); }
 };
 
-class ScrollBack {
+class ScrollBack final : public ScrolledRowKeeper {
  public:
   // Beyond this many kept rows the oldest go, so that a file of nothing but
   // line ends cannot take all memory.
@@ -35,7 +35,7 @@ class ScrollBack {
   TallScreen Tall() const;
   size_t Kept() const { return rows_.size(); }
 
-  void Keep(const ScreenRow& row);  // called by the screen
+  void Keep(const ScreenRow& row) override;  // called by the screen
 
  private:
   Screen& screen_;
