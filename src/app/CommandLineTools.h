@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "dos/Errors.h"
 
 namespace dos {
 class Drives;
@@ -51,6 +52,6 @@ bool ReadCheckSetup(dos::Drives& drives, CheckSetup& setup, std::ostream& err);
 std::string MenuFileName(const std::string& menu);
 // A file named as the host names it, relative to the host's current
 // directory; 0 or the DOS error number.
-int ReadHostFile(const dos::Drives& drives, const std::string& file, std::vector<uint8_t>& bytes);
+dos::DosError ReadHostFile(const dos::Drives& drives, const std::string& file, std::vector<uint8_t>& bytes);
 
 }  // namespace kestrel

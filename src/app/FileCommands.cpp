@@ -197,7 +197,7 @@ std::optional<std::string> AskTargetName(App& app, FileKind kind, int row, std::
 
 // Copies a file byte for byte into a new one written through a temporary
 // file, so that a failed copy leaves an old target as it was.
-int CopyBytes(App& app, const std::string& from, const std::string& to) {
+dos::DosError CopyBytes(App& app, const std::string& from, const std::string& to) {
   std::vector<uint8_t> bytes;
   if (int error = dos::ReadWholeFile(app.drives, from, bytes)) return error;
   return dos::SaveFileSafely(app.drives, to, bytes);

@@ -11,7 +11,7 @@
 
 namespace kestrel {
 
-int ReadHostFile(const dos::Drives& drives, const std::string& file, std::vector<uint8_t>& bytes) {
+dos::DosError ReadHostFile(const dos::Drives& drives, const std::string& file, std::vector<uint8_t>& bytes) {
   std::string dosName;
   if (int error = dos::DosPathOfHost(drives, file, dosName)) return error;
   return dos::ReadWholeFile(drives, dosName, bytes);

@@ -2,6 +2,8 @@
 // handler, which shows the closing screen and gives the exit status.
 #pragma once
 
+#include "dos/Errors.h"
+
 namespace kestrel {
 
 struct Termination {
@@ -9,10 +11,10 @@ struct Termination {
 };
 
 // Ends Kestrel with the error number of a failed input/output operation.
-[[noreturn]] inline void Fail(int errorNumber) { throw Termination{errorNumber}; }
+[[noreturn]] inline void Fail(dos::DosError error) { throw Termination{error.Code()}; }
 // Fails when an operation gave an error number other than 0.
-inline void Check(int errorNumber) {
-  if (errorNumber != 0) Fail(errorNumber);
+inline void Check(dos::DosError error) {
+  if (error != dos::Ok) Fail(error);
 }
 
 }  // namespace kestrel
