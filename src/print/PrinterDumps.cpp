@@ -7,6 +7,8 @@
 #include "dos/File.h"
 #include "dos/Printer.h"
 #include "menu/CommandTypes.h"
+#include "kit/Kit.h"
+#include "kit/MousePointer.h"
 #include "print/Listings.h"
 #include "ui/Dialogs.h"
 
@@ -15,15 +17,51 @@ namespace kestrel {
 namespace {
 
 
+constexpr uint8_t NoticeAttr = 0x1E;  // yellow on blue
+constexpr int PollMs = 50;
+constexpr std::string_view PrintingText = " The listing is being printed. Esc stops waiting ";
+
+// Shows that the listing is being printed until it has gone out (true) or
+// the sysop stops waiting (false); ended gets the listing's outcome.
+bool WaitWhilePrinting(kit::Kit& kit, dos::Printer& printer, dos::DosError& ended) {
+  const int width = static_cast<int>(PrintingText.size()) + 2;
+  const int left = (kit::ScreenColumns - width) / 2 + 1;
+  kit::HideMouse(kit);
+  kit.OpenWindow(kit::FramedWindow(kit::Rect{left, 11, left + width - 1, 13}, NoticeAttr, NoticeAttr, NoticeAttr));
+  kit.screen.SetWindow(kit::WholeScreen);
+  kit.screen.FastWrite(left + 1, 12, PrintingText, NoticeAttr);
+  bool finished = false, stopped = false;
+  while (!finished && !stopped) {
+    kit.WaitForInputFor(PollMs);
+    while (!stopped && kit.KeyPressed()) {
+      uint8_t ch = kit.ReadKey();
+      if (ch == 0) kit.ReadKey();  // an extended key means nothing here
+      stopped = ch == kit::ch::Esc;
+    }
+    if (kit.mouse.present && kit.mouse.TakePresses(kit::MouseButton::Right) > 0) stopped = true;
+    if (!stopped) ended = printer.FinishListing(0, &finished);
+  }
+  kit.EraseTopWindow();
+  kit::ShowMouse(kit);
+  return finished;
+}
+
 // One listing, begun and ended here, so that nothing waits in a buffer or a
-// pipe after the command. Nothing at all for empty bytes.
-void PrintListing(kit::Kit& kit, dos::Printer& printer, std::string_view bytes) {
+// pipe after the command. Nothing at all for empty bytes; nothing shown for
+// one that goes out within wait.quietFor.
+void PrintListing(kit::Kit& kit, dos::Printer& printer, std::string_view bytes, const PrintWait& wait) {
   if (bytes.empty()) return;
-  int error = printer.BeginListing();
-  if (error == 0) error = printer.Write(bytes);
-  int ended = printer.EndListing();
-  if (error == 0) error = ended;
-  if (error != 0) ShowMessage(kit, "Printer " + printer.Target() + " : Error Code : " + std::to_string(error));
+  dos::DosError error = printer.BeginListing();
+  if (error == dos::Ok) error = printer.Write(bytes);
+  bool finished = false;
+  dos::DosError ended = printer.FinishListing(static_cast<int>(wait.quietFor.count()), &finished);
+  if (!finished && !WaitWhilePrinting(kit, printer, ended)) {
+    printer.AbandonListing();
+    ShowMessage(kit, "Printer " + printer.Target() + " : the listing was stopped, not finished");
+    return;
+  }
+  if (error == dos::Ok) error = ended;
+  if (error != dos::Ok) ShowMessage(kit, "Printer " + printer.Target() + " : Error Code : " + std::to_string(error));
 }
 
 // Every line of a text file; the last one is the line at which it ends, so
@@ -41,16 +79,17 @@ dos::DosError ReadTextLines(const dos::Drives& drives, std::string_view name, st
 
 }  // namespace
 
-void PrintMenuTable(kit::Kit& kit, dos::Printer& printer, const MenuDocument& menu) {
-  PrintListing(kit, printer, MenuTableListing(menu));
+void PrintMenuTable(kit::Kit& kit, dos::Printer& printer, const MenuDocument& menu, const PrintWait& wait) {
+  PrintListing(kit, printer, MenuTableListing(menu), wait);
 }
 
-void PrintTextScreen(kit::Kit& kit, dos::Printer& printer, const MenuDocument& menu, const TextScreen& textScreen) {
-  PrintListing(kit, printer, TextScreenListing(menu.fileName, textScreen));
+void PrintTextScreen(kit::Kit& kit, dos::Printer& printer, const MenuDocument& menu, const TextScreen& textScreen,
+                     const PrintWait& wait) {
+  PrintListing(kit, printer, TextScreenListing(menu.fileName, textScreen), wait);
 }
 
 void PrintRelatedTexts(kit::Kit& kit, dos::Drives& drives, dos::Printer& printer, std::string_view textPath,
-                       const MenuDocument& menu) {
+                       const MenuDocument& menu, const PrintWait& wait) {
   // Files of that name elsewhere are not the menu's texts.
   if (int error = ChangeDirectory(drives, textPath)) {
     ShowMessage(kit, "Not printed: " + std::string(textPath) + " : Error Code : " + std::to_string(error));
@@ -68,7 +107,7 @@ void PrintRelatedTexts(kit::Kit& kit, dos::Drives& drives, dos::Printer& printer
     else
       listing += RelatedTextListing(entry.data, lines);
   }
-  PrintListing(kit, printer, listing);
+  PrintListing(kit, printer, listing, wait);
   for (const std::string& failure : unread) ShowMessage(kit, "Not printed: " + failure);
 }
 

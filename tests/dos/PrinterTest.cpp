@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+
 #include "dos/Errors.h"
 #include "dos/Printer.h"
 #include "dos/TempTree.h"
 #include "support/EnvSetting.h"
+#include "support/Tmux.h"
 
 namespace {
 
@@ -113,6 +117,39 @@ TEST(Printer, ACommandThatFailsOrStopsReadingIsAWriteError) {
   int error = deaf.Write(page);
   int endError = deaf.EndListing();
   EXPECT_EQ(error ? error : endError, dos::DiskWriteError);
+}
+
+// A command that never ends: the wait lasts as long as asked and no
+// longer, and giving the listing up ends the command with what it started.
+// A command that ends at once is waited for within the time asked.
+TEST(Printer, AListingIsWaitedForOnlyAsLongAsAskedAndCanBeGivenUp) {
+  using Clock = std::chrono::steady_clock;
+  TempTree tree;
+  const std::string pidFile = (tree / "pid").string();
+  dos::Printer endless("|sleep 20 & echo $! > '" + pidFile + "'; wait");
+  ASSERT_EQ(endless.BeginListing(), dos::Ok);
+  EXPECT_EQ(endless.Write("page\f"), dos::Ok);
+  const Clock::time_point start = Clock::now();
+  bool finished = true;
+  EXPECT_EQ(endless.FinishListing(200, &finished), dos::Ok);
+  EXPECT_FALSE(finished);
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(200));
+  EXPECT_EQ(endless.FinishListing(0, &finished), dos::Ok);
+  EXPECT_FALSE(finished);
+  int sleeper = 0;
+  ASSERT_TRUE(testing_support::WaitFor([&] { return (std::ifstream(pidFile) >> sleeper) && sleeper > 0; }));
+  endless.AbandonListing();
+  EXPECT_FALSE(endless.ListingOpen());
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(testing_support::WaitFor([&] { return testing_support::ProcessEnded(sleeper); }))
+      << "what the command started outlived it";
+
+  dos::Printer quick("|cat > '" + (tree / "out").string() + "'");
+  ASSERT_EQ(quick.BeginListing(), dos::Ok);
+  EXPECT_EQ(quick.Write("page\f"), dos::Ok);
+  EXPECT_EQ(quick.FinishListing(10000, &finished), dos::Ok);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(TempTree::Read(tree / "out"), "page\f");
 }
 
 }  // namespace

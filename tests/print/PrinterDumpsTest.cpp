@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "dos/Printer.h"
@@ -105,4 +106,32 @@ TEST(PrinterDumps, AFailingPrinterIsReportedAndNothingElseHappens) {
     PrintRelatedTexts(t.kit, t.drives, printer, "C:\\RA\\TEXT", MenuOfRelatedTexts({"BIG"}));
     EXPECT_TRUE(t.console.Done()) << c.target;
   }
+}
+
+// A printer command that never ends: after the quiet time Kestrel shows
+// that the listing is being printed, and Esc stops the wait, ends the
+// command and says the listing is not finished. A listing that goes out
+// at once shows nothing at all.
+TEST(PrinterDumps, AListingThatDoesNotGoOutIsShownAndEscStopsTheWait) {
+  using Clock = std::chrono::steady_clock;
+  DemoApp t;
+  const MenuDocument menu = MenuOfRelatedTexts({"TOP"});
+  const PrintWait briefly{.quietFor = std::chrono::milliseconds(100)};
+  dos::Printer endless("|sleep 20");
+  t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "The listing is being printed. Esc stops waiting")); })
+      .Esc()
+      .Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "the listing was stopped, not finished")); })
+      .Enter();
+  const Clock::time_point start = Clock::now();
+  PrintMenuTable(t.kit, endless, menu, briefly);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(t.console.Done());
+  EXPECT_FALSE(endless.ListingOpen());
+
+  // Nothing in the script: a window that waited for a key would run it dry.
+  dos::Printer quick("|cat > '" + (t.bbs.root / "LPT1").string() + "'");
+  const kit::Screen before = t.kit.screen;
+  PrintMenuTable(t.kit, quick, menu);
+  EXPECT_EQ(Bytes(t, t.bbs.root / "LPT1"), MenuTableListing(menu));
+  EXPECT_TRUE(t.kit.screen.RowText(12) == before.RowText(12));
 }
