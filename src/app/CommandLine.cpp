@@ -24,11 +24,11 @@ struct ToolOption {
 constexpr ToolOption ToolOptions[] = {
     {"--check", Tool::Check},     {"--tree", Tool::Tree},       {"--dump", Tool::Dump},
     {"--load", Tool::Load},       {"--replace", Tool::Replace}, {"--add", Tool::Add},
-    {"--delete", Tool::Delete},
+    {"--delete", Tool::Delete},   {"--render", Tool::Render},
 };
 
 // What a tool takes besides the options; empty when the line is fine.
-std::string ToolLineError(const CommandLine& line) {
+std::string ToolLineError(const CommandLine& line, bool levelGiven) {
   size_t files = line.parameters.size();
   if (line.dot && line.tool != Tool::Tree) return "--dot goes with --tree";
   if (line.output && line.tool != Tool::Load) return "--output goes with --load";
@@ -39,6 +39,10 @@ std::string ToolLineError(const CommandLine& line) {
     if (line.backup) return "--backup goes with --replace, --add or --delete";
     if (line.dryRun) return "--dry-run goes with --replace, --add or --delete";
     if (line.everyEntry) return "--every-entry goes with --replace, --add or --delete";
+  }
+  if (line.tool != Tool::Render) {
+    if (levelGiven) return "--level goes with --render";
+    if (line.ascii) return "--ascii goes with --render";
   }
   switch (line.tool) {
     case Tool::None:
@@ -58,8 +62,23 @@ std::string ToolLineError(const CommandLine& line) {
       if (files > 1) return "a global run takes one wildcard of menus";
       if (line.tool == Tool::Delete && !line.with.empty()) return "--delete has no --with: it removes what --search finds";
       return "";
+    case Tool::Render:
+      return files != 1 ? "--render wants one menu name" : "";
   }
   return "";
+}
+
+// A security level as the simulations take it.
+bool ParseLevel(const std::string& text, unsigned& level) {
+  if (text.empty() || text.size() > 5) return false;
+  unsigned value = 0;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (value > 64000) return false;
+  level = value;
+  return true;
 }
 
 const ToolOption* FindTool(const std::string& arg) {
@@ -78,6 +97,7 @@ std::string UsageText() {
          "       kestrel --load TEXT --output MENUFILE\n"
          "       kestrel [--home DIR] [--drive X=DIR] --replace|--add|--delete [--search LINE]...\n"
          "               [--with LINE]... [--pattern FILE] [--backup] [--dry-run] [--every-entry] [WILDCARD]\n"
+         "       kestrel [--home DIR] [--drive X=DIR] --render MENU [--level N] [--ascii]\n"
 
          "  --home DIR          start in DIR instead of the current directory\n"
          "  --drive X=DIR       map DOS drive X: to DIR (repeatable)\n"
@@ -105,6 +125,9 @@ std::string UsageText() {
          "  --backup            keep each changed menu as it was in NAME.BAK\n"
          "  --dry-run           print what would change and write nothing\n"
          "  --every-entry       allow a --search that tests nothing and so finds every entry\n"
+         "  --render MENU       what a caller sees of the menu, as an ANSI file on standard output\n"
+         "  --level N           with --render: a caller of security level N (default 64000)\n"
+         "  --ascii             with --render: as an ASCII caller sees it, in plain text\n"
 
          "  --help, --version\n";
 }
@@ -128,6 +151,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
   }
   line.printer = printerVariable;
 
+  bool levelGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
     std::string value;
@@ -175,7 +199,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       line.keys = true;
     } else if (const ToolOption* option = FindTool(arg)) {
       if (line.tool != Tool::None && line.tool != option->tool) {
-        line.error = "one of --check, --tree, --dump, --load, --replace, --add and --delete at a time";
+        line.error = "one of --check, --tree, --dump, --load, --replace, --add, --delete and --render at a time";
         return line;
       }
       line.tool = option->tool;
@@ -196,6 +220,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       line.dryRun = true;
     } else if (arg == "--every-entry" && !hasValue) {
       line.everyEntry = true;
+    } else if (arg == "--level") {
+      if (!takeValue()) return line;
+      if (!ParseLevel(value, line.level)) {
+        line.error = "--level wants a security level from 0 to 64000, not '" + value + "'";
+        return line;
+      }
+      levelGiven = true;
+    } else if (arg == "--ascii" && !hasValue) {
+      line.ascii = true;
     } else if (arg == "--dot" && !hasValue) {
       line.dot = true;
     } else if (arg == "--output") {
@@ -208,7 +241,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       line.parameters.push_back(arg);
     }
   }
-  line.error = ToolLineError(line);
+  line.error = ToolLineError(line, levelGiven);
   return line;
 }
 

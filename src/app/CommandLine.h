@@ -10,7 +10,11 @@
 namespace kestrel {
 
 // The tools that run without the screen, each on its own.
-enum class Tool { None, Check, Tree, Dump, Load, Replace, Add, Delete };
+enum class Tool { None, Check, Tree, Dump, Load, Replace, Add, Delete, Render };
+
+// The security level --render shows when none is given: the start value
+// of the simulations, a caller who may use everything.
+constexpr unsigned DefaultRenderLevel = 64000;
 
 struct CommandLine {
   std::optional<std::string> home;                     // --home DIR
@@ -31,6 +35,9 @@ struct CommandLine {
   bool backup = false;                                 // --backup
   bool dryRun = false;                                 // --dry-run
   bool everyEntry = false;                             // --every-entry: a first pattern that tests nothing
+  // --render
+  unsigned level = DefaultRenderLevel;                 // --level N
+  bool ascii = false;                                  // --ascii
   std::vector<std::string> parameters;                 // MENU; the file of --dump and --load
   std::string error;                                   // set when the line cannot be used
 };

@@ -17,6 +17,8 @@ int RunTool(dos::Drives& drives, const CommandLine& line, std::ostream& out, std
     case Tool::Add:
     case Tool::Delete:
       return RunGlobalTool(drives, line, out, err);
+    case Tool::Render:
+      return RunRenderTool(drives, line, out, err);
 
     case Tool::None:
       break;

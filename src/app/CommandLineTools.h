@@ -1,13 +1,13 @@
 // The tools of the command line that run without the screen (--check,
-// --tree, --dump, --load, --replace, --add, --delete): each
+// --tree, --dump, --load, --replace, --add, --delete, --render): each
 // writes its report or its text to out and its complaints to err, and
 // gives the exit status: 0 done (for --check: nothing to report; for a
 // global run: menus changed, or would with --dry-run), 1 a failure (for
-// --check: something to report; for a global run: nothing to change),
-// 2 a wrong command line (for --check, --tree and the global runs also a
-// BBS that cannot be read), 3 for a global run that left
-// menus it should have changed as they were (read-only, unreadable,
-// unwritable, or no room for an added entry).
+// --check: something to report; for a global run: nothing to change; for
+// --render: the menu cannot be read), 2 a wrong command line (for --check,
+// --tree, the global runs and --render also a BBS that cannot be read),
+// 3 for a global run that left menus it should have changed as they were
+// (read-only, unreadable, unwritable, or no room for an added entry).
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,8 @@ int RunLoadTool(const dos::Drives& drives, const std::string& textFile, const st
                 std::ostream& err);
 // --replace, --add, --delete: the Global menu's runs over the menu directory.
 int RunGlobalTool(dos::Drives& drives, const CommandLine& line, std::ostream& out, std::ostream& err);
+// --render MENU: what a caller of the level sees of the menu.
+int RunRenderTool(dos::Drives& drives, const CommandLine& line, std::ostream& out, std::ostream& err);
 
 // What the tools share. KESTREL.CTL and the BBS's files from the home
 // directory, as start-up reads them (without a settings file the first

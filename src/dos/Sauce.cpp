@@ -76,4 +76,20 @@ std::optional<SauceRecord> ReadSauce(std::string_view fileBytes) {
   return sauce;
 }
 
+std::string AnsiSauceRecord(int width, int height, bool iceColours) {
+  constexpr size_t TInfo1At = 96, TInfo2At = 98;
+  constexpr uint8_t AnsiFile = 1;
+  std::string record = "SAUCE00" + std::string(SauceSize - 7, '\0');
+  for (size_t at = TitleAt; at < DateAt; ++at) record[at] = ' ';  // the texts, blank
+  record.replace(DateAt, DateSize, "00000000");
+  record[DataTypeAt] = static_cast<char>(CharacterData);
+  record[FileTypeAt] = static_cast<char>(AnsiFile);
+  record[TInfo1At] = static_cast<char>(width & 0xFF);
+  record[TInfo1At + 1] = static_cast<char>((width >> 8) & 0xFF);
+  record[TInfo2At] = static_cast<char>(height & 0xFF);
+  record[TInfo2At + 1] = static_cast<char>((height >> 8) & 0xFF);
+  record[FlagsAt] = static_cast<char>(iceColours ? IceFlag : 0);
+  return "\x1a" + record;
+}
+
 }  // namespace dos

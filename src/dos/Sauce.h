@@ -30,4 +30,8 @@ struct SauceRecord {
 // The trailing SAUCE record of a display file, if it has one.
 std::optional<SauceRecord> ReadSauce(std::string_view fileBytes);
 
+// The Ctrl-Z and the 128 bytes of a SAUCE record for ANSI art of the
+// width and height given, in iCE colours or not, with no texts.
+std::string AnsiSauceRecord(int width, int height, bool iceColours);
+
 }  // namespace dos

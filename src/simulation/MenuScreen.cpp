@@ -53,7 +53,7 @@ uint8_t ReadPromptAnswer(kit::Kit& kit) {
 
 }  // namespace
 
-MenuScreenResult ShowMenuScreen(kit::Kit& kit, dos::Drives& drives, std::string_view textPath,
+MenuScreenResult DrawMenuScreen(kit::Kit& kit, dos::Drives& drives, std::string_view textPath,
                                 const MenuDocument& menu, const TextScreen& textScreen, uint16_t level,
                                 std::string_view extension) {
   MenuScreenResult result;
@@ -81,6 +81,16 @@ MenuScreenResult ShowMenuScreen(kit::Kit& kit, dos::Drives& drives, std::string_
   if (result.autoNavigationEntry == 0 && result.key == NoKey) {
     SetTextColours(kit, menu.header.promptForeground, menu.header.promptBackground);
     kit.screen.Write(menu.header.prompt);
+    result.prompted = true;
+  }
+  return result;
+}
+
+MenuScreenResult ShowMenuScreen(kit::Kit& kit, dos::Drives& drives, std::string_view textPath,
+                                const MenuDocument& menu, const TextScreen& textScreen, uint16_t level,
+                                std::string_view extension) {
+  MenuScreenResult result = DrawMenuScreen(kit, drives, textPath, menu, textScreen, level, extension);
+  if (result.prompted) {
     result.key = ReadPromptAnswer(kit);
     if (result.key != kit::ch::Esc) {
       const char echo = static_cast<char>(kit::UpCase437(result.key));

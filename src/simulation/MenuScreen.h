@@ -25,6 +25,7 @@ constexpr bool IsNavigationType(uint8_t type) { return type >= 1 && type <= 4; }
 struct MenuScreenResult {
   uint8_t key = 254;            // the caller's key; 254 when none was read
   int autoNavigationEntry = 0;  // the automatic Goto, Gosub, Return or Clear entry that ended the screen, 0 for none
+  bool prompted = false;        // the prompt was written
 };
 
 // Writes into the current text window, in sequence as a terminal would:
@@ -37,6 +38,13 @@ struct MenuScreenResult {
 // is Enter and the right one Esc; keys typed ahead count from the last;
 // extended keys are no answer. A key that stops a display file ends the
 // screen at once.
+// The same screen up to its prompt, without waiting for the caller: what
+// the caller sees before answering. No key is read (a display file still
+// stops at a key typed while it is drawn).
+MenuScreenResult DrawMenuScreen(kit::Kit& kit, dos::Drives& drives, std::string_view textPath,
+                                const MenuDocument& menu, const TextScreen& textScreen, uint16_t level,
+                                std::string_view extension);
+
 MenuScreenResult ShowMenuScreen(kit::Kit& kit, dos::Drives& drives, std::string_view textPath,
                                 const MenuDocument& menu, const TextScreen& textScreen, uint16_t level,
                                 std::string_view extension);

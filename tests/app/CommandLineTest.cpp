@@ -65,8 +65,8 @@ TEST(CommandLine, TheToolsAndWhatTheyTake) {
   }
 }
 
-// The global runs: what each takes, and what goes with what.
-TEST(CommandLine, GlobalRuns) {
+// The global runs and --render: what each takes, and what goes with what.
+TEST(CommandLine, GlobalRunsAndRender) {
   CommandLine run = ParseCommandLine({"--replace", "--search", "type: 1", "--search=menu name: MAIN", "--with",
                                       "menu name: HUB", "--backup", "--dry-run", "F*"},
                                      std::nullopt, std::nullopt);
@@ -81,6 +81,12 @@ TEST(CommandLine, GlobalRuns) {
   EXPECT_EQ(file.error, "");
   EXPECT_EQ(file.patternFile, "p.txt");
   EXPECT_TRUE(file.everyEntry);
+  CommandLine render = ParseCommandLine({"--render", "TOP", "--level=20", "--ascii"}, std::nullopt, std::nullopt);
+  EXPECT_EQ(render.error, "");
+  EXPECT_EQ(render.tool, Tool::Render);
+  EXPECT_EQ(render.level, 20u);
+  EXPECT_TRUE(render.ascii);
+  EXPECT_EQ(ParseCommandLine({"--render", "TOP"}, std::nullopt, std::nullopt).level, DefaultRenderLevel);
 
   struct Wrong {
     std::vector<std::string> args;
@@ -98,6 +104,12 @@ TEST(CommandLine, GlobalRuns) {
            {{"--replace", "--pattern", "a", "--pattern", "b"}, "one --pattern file"},
            {{"--replace", "--add"}, "at a time"},
            {{"--replace", "--search"}, "needs a value"},
+           {{"--render"}, "--render wants one menu name"},
+           {{"--render", "A", "B"}, "--render wants one menu name"},
+           {{"--render", "A", "--level", "64001"}, "from 0 to 64000"},
+           {{"--render", "A", "--level", "ten"}, "from 0 to 64000"},
+           {{"--level", "10", "A"}, "--level goes with --render"},
+           {{"--ascii"}, "--ascii goes with --render"},
        }) {
     std::string error = ParseCommandLine(w.args, std::nullopt, std::nullopt).error;
     EXPECT_NE(error.find(w.message), std::string::npos) << w.args[0] << ": " << error;

@@ -177,6 +177,25 @@ TEST_F(ToolsE2ETest, GlobalRunsAndTheirExitStatuses) {
   EXPECT_FALSE(fs::exists(bbs.menus / "TOP.BAK"));  // backups only with --backup
 }
 
+// --render through the binary: the bytes on standard output whole, code
+// page 437 and control sequences included; plain text with --ascii.
+TEST_F(ToolsE2ETest, RenderWritesTheCallersScreenToStandardOutput) {
+  Outcome ansi = Kestrel(Home() + " --render top --level 100");
+  EXPECT_EQ(ansi.status, 0) << ansi.err;
+  EXPECT_EQ(ansi.err, "");
+  EXPECT_EQ(ansi.out.substr(0, 2), "\x1b[");
+  EXPECT_NE(ansi.out.find("\xC9\xCD\xCD"), std::string::npos);  // the box of TOP.ANS, in code page 437
+  EXPECT_NE(ansi.out.find("Sysop menu"), std::string::npos);       // security 100
+  Outcome low = Kestrel(Home() + " --render TOP.MNU --level 0 --ascii");
+  EXPECT_EQ(low.status, 0) << low.err;
+  EXPECT_EQ(low.out.find("Page the sysop"), std::string::npos);  // security 20
+  EXPECT_NE(low.out.find("^Main^ menu, your choice :\n"), std::string::npos) << low.out;
+  EXPECT_EQ(low.out.find('\x1b'), std::string::npos);
+  Outcome missing = Kestrel(Home() + " --render NOSUCH");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+}
+
 // Through the binary: relative names from the current directory and
 // absolute ones, the output written only from a whole, right text.
 TEST_F(ToolsE2ETest, DumpAndLoadGiveEveryDemoMenuBackAndALoadErrorWritesNothing) {
