@@ -1,5 +1,6 @@
 #include "text/ExternalEditors.h"
 
+#include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "dos/Environment.h"
 #include "menu/CommandTypes.h"
@@ -22,6 +23,10 @@ void RunRelatedEditor(kit::Kit& kit, dos::Drives& drives, const ProgramSettings&
   // The editor may create the file: never anywhere but in the text directory.
   if (int error = ChangeDirectory(drives, textPath)) {
     ShowErrorCode(kit, error);
+    return;
+  }
+  if (std::string refusal = OutsideRefusal(drives, fileName, "the text directory"); !refusal.empty()) {
+    ShowMessage(kit, refusal);
     return;
   }
   std::string editor = EditorOrReport(kit, settings, kind);
@@ -48,6 +53,15 @@ std::string EditorOrReport(kit::Kit& kit, const ProgramSettings& settings, Edito
   std::string editor = EditorCommand(settings, kind);
   if (editor.empty()) ShowMessage(kit, NoEditorText(kind));
   return editor;
+}
+
+std::string OutsideRefusal(const dos::Drives& drives, std::string_view fileName, std::string_view directoryName) {
+  if (fileName.empty()) return {};
+  std::string directory = dos::AsciiUpper(drives.CurrentDirectory());
+  if (directory.back() != '\\') directory += '\\';
+  std::string file = dos::AsciiUpper(drives.Absolute(fileName));
+  if (file.size() > directory.size() && file.compare(0, directory.size(), directory) == 0) return {};
+  return std::string(fileName) + " is outside " + std::string(directoryName);
 }
 
 std::string EditorLine(const dos::Drives& drives, std::string_view editor, std::string_view fileName) {

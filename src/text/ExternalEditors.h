@@ -30,12 +30,20 @@ std::string EditorCommand(const ProgramSettings& settings, EditorKind kind);
 // The same, or empty after saying in a window that none is set up.
 std::string EditorOrReport(kit::Kit& kit, const ProgramSettings& settings, EditorKind kind);
 // The editor's line on a file of the current directory (none when empty),
-// the file name quoted where the shell would read it.
+// the file name quoted where the shell would read it, and a name that
+// begins with "-" given as "./-..." so that the editor cannot take it for
+// an option.
 std::string EditorLine(const dos::Drives& drives, std::string_view editor, std::string_view fileName);
+// Why an editor may not have a file that menu data names: empty when the
+// file lies in the current directory or below it; otherwise a message that
+// names it and directoryName ("the text directory"), for the editor could
+// create or change it there. A path in the data is kept as it is.
+std::string OutsideRefusal(const dos::Drives& drives, std::string_view fileName, std::string_view directoryName);
 
 // Codes 28 and 29: the related text with ".ANS" or ".ASC" in the ANSI or
-// the ASCII editor. Code 39: the ASCII editor without a file. The text
-// directory stays current.
+// the ASCII editor; one outside the text directory is refused with a
+// message. Code 39: the ASCII editor without a file. The text directory
+// stays current.
 void RunRelatedAnsiEditor(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& settings,
                           std::string_view textPath, const MenuDocument& menu);
 void RunRelatedAsciiEditor(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& settings,

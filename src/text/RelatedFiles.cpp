@@ -9,6 +9,7 @@
 #include "menu/CommandTypes.h"
 #include "text/ExternalEditors.h"
 #include "text/ExternalProgram.h"
+#include "ui/Dialogs.h"
 
 namespace kestrel {
 
@@ -44,6 +45,17 @@ bool EnterAreaDirectory(dos::Drives& drives, std::string_view homeDirectory, con
   return ChangeDirectory(drives, directory) == 0;
 }
 
+// The extension goes on the name after the data's last backslash, so that
+// a path keeps its directories ("SUB\\WELCOME" gives "SUB\\WELCOME.ANS").
+// A name that would be the extension alone ("SUB\\", "..") is refused.
+std::string WithExtension(std::string_view data, std::string_view extension, std::string& refusal) {
+  const size_t cut = data.find_last_of("\\:");
+  const size_t start = cut == std::string_view::npos ? 0 : cut + 1;
+  const std::string_view name = data.substr(start);
+  if (!data.empty() && name.substr(0, name.find('.')).empty()) refusal = std::string(data) + " names no file";
+  return std::string(data.substr(0, start)) + dos::ForceExtension(name, extension);
+}
+
 }  // namespace
 
 std::string FileAreaDirectory(std::string_view data, const FileAreaList& fileAreas) {
@@ -76,9 +88,7 @@ void EditRelatedFile(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& 
   const RelatedFile related = RelatedFileOf(entry, functionKey);
   if (related == RelatedFile::None) return;
   const EditorKind kind = related == RelatedFile::AnsiDisplay ? EditorKind::Ansi : EditorKind::Ascii;
-  const std::string editor = EditorOrReport(kit, settings, kind);
-  if (editor.empty()) return;
-  std::string fileName;
+  std::string fileName, refusal;
   switch (related) {
     case RelatedFile::FilesList:
       if (!EnterAreaDirectory(drives, homeDirectory, FileAreaDirectory(entry.data, fileAreas))) return;
@@ -87,15 +97,23 @@ void EditRelatedFile(kit::Kit& kit, dos::Drives& drives, const ProgramSettings& 
     case RelatedFile::AsciiDisplay:
     case RelatedFile::AnsiDisplay:
       if (ChangeDirectory(drives, textPath) != 0) return;
-      fileName = dos::ForceExtension(entry.data, related == RelatedFile::AnsiDisplay ? "ANS" : "ASC");
+      fileName = WithExtension(entry.data, related == RelatedFile::AnsiDisplay ? "ANS" : "ASC", refusal);
+      if (refusal.empty()) refusal = OutsideRefusal(drives, fileName, "the text directory");
       break;
     case RelatedFile::Questionnaire:
       if (ChangeDirectory(drives, homeDirectory) != 0) return;
-      fileName = dos::ForceExtension(entry.data, "Q-A");
+      fileName = WithExtension(entry.data, "Q-A", refusal);
+      if (refusal.empty()) refusal = OutsideRefusal(drives, fileName, "the home directory");
       break;
     case RelatedFile::None:
       return;
   }
+  if (!refusal.empty()) {
+    ShowMessage(kit, refusal);
+    return;
+  }
+  const std::string editor = EditorOrReport(kit, settings, kind);
+  if (editor.empty()) return;
   RunEditorCommandLine(kit, drives, EditorLine(drives, editor, fileName));
 }
 

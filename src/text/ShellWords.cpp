@@ -29,10 +29,15 @@ std::string FileNameWord(const dos::Drives& drives, std::string_view name) {
   std::filesystem::path host;
   if (IsDosPath(name)) {
     if (drives.ToHost(drives.Absolute(name), host) == 0) return Word(host.string());
-  } else if (drives.ToHost(drives.CurrentDirectory(), host) == 0) {
-    if (auto real = dos::FindNameNoCase(host, name)) return Word(*real);
+    return Word(name);
   }
-  return Word(name);
+  std::string real(name);
+  if (drives.ToHost(drives.CurrentDirectory(), host) == 0)
+    if (auto found = dos::FindNameNoCase(host, name)) real = *found;
+  // A program would take "-rf.ANS" for its options; "./-rf.ANS" is the
+  // same file.
+  if (!real.empty() && real[0] == '-') return IsPlain(real) ? "./" + real : dos::QuotedForShell("./" + real);
+  return Word(real);
 }
 
 }  // namespace kestrel

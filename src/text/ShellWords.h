@@ -16,6 +16,8 @@ namespace kestrel {
 // as its host path, a name in the current directory as found there without
 // regard to case, a new name as given. A word of letters, digits and
 // "_@%+=:,.-" stays bare; any other is quoted whole, extension included.
+// A name that begins with "-" gets "./" in front, so that no program takes
+// it for an option.
 std::string FileNameWord(const dos::Drives& drives, std::string_view name);
 
 }  // namespace kestrel

@@ -52,6 +52,7 @@ TEST(ShellWords, FileNamesBecomeOneWordTheShellCannotReadInto) {
   DemoApp t;
   t.bbs.WriteBytes(t.bbs.text / "we;ird.asc", "x");
   t.bbs.WriteBytes(t.bbs.text / "welcome.asc", "x");
+  t.bbs.WriteBytes(t.bbs.text / "-dash.asc", "x");
   ASSERT_EQ(t.drives.ChangeDirectory(TextDirectory), dos::Ok);
   const std::string text = t.bbs.text.string();
   struct Case {
@@ -66,6 +67,10 @@ TEST(ShellWords, FileNamesBecomeOneWordTheShellCannotReadInto) {
       {"WE;IRD.ASC", "'we;ird.asc'"},  // an existing file under its real name
       {"C:\\RA\\TEXT\\TOP.ASC", "'" + text + "/TOP.ASC'"},  // a DOS path as its host path
       {"..\\TEXT\\we;ird.ASC", "'" + text + "/we;ird.asc'"},
+      // never an option to the program that gets it
+      {"-RF.ANS", "./-RF.ANS"},
+      {"-rf ~.ANS", "'./-rf ~.ANS'"},
+      {"-DASH.ASC", "./-dash.asc"},  // an existing file under its real name
   };
   for (const Case& c : cases) EXPECT_EQ(FileNameWord(t.drives, c.name), c.word) << c.name;
 }
@@ -98,6 +103,7 @@ TEST(RunEditor, TheConfirmedLineRunsInTheTextDirectory) {
       {"WELCOME", 28, "RECORD-ARGS -A WELCOME.ANS", {"[-A]", "[WELCOME.ANS]"}},
       {"-", 28, "RECORD-ARGS -A .ANS", {"[-A]", "[.ANS]"}},
       {"WELCOME", 39, "RECORD-ARGS -n", {"[-n]"}},
+      {"-RF", 28, "RECORD-ARGS -A ./-RF.ANS", {"[-A]", "[./-RF.ANS]"}},  // never an option
       // Menu data is outside input: it arrives as one file name, whatever it holds.
       {"X;$(touch HACKED)`id`", 29, "RECORD-ARGS -n 'X;$(touch HACKED)`id`.ASC'",
        {"[-n]", "[X;$(touch HACKED)`id`.ASC]"}},
@@ -220,6 +226,9 @@ TEST(EditRelatedFile, EachDataKindEditsItsFile) {
       {5, "TOP", kit::scan::F5, "RA/TEXT", "[TOP.ASC]"},
       {40, "TOP.OLD", kit::scan::F6, "RA/TEXT", "[TOP.ANS]"},
       {39, "A;$(touch HACKED)", kit::scan::F6, "RA/TEXT", "[A;$(touch HACKED).ANS]"},
+      {40, "-RF", kit::scan::F6, "RA/TEXT", "[./-RF.ANS]"},
+      {5, "OLD\\TOP.X", kit::scan::F5, "RA/TEXT", "[{host}/RA/TEXT/OLD/TOP.ASC]"},  // a path inside is kept
+      {12, "TEXT\\SURVEY", kit::scan::F5, "RA", "[{host}/RA/TEXT/SURVEY.Q-A]"},
       {12, "SURVEY", kit::scan::F5, "RA", "[SURVEY.Q-A]"},
       {12, "SURVEY", kit::scan::F6, "", ""},
       {0, "TOP", kit::scan::F5, "", ""},
@@ -247,12 +256,54 @@ TEST(EditRelatedFile, EachDataKindEditsItsFile) {
       EXPECT_FALSE(recorder.Ran()) << label;
       continue;
     }
-    EXPECT_EQ(recorder.Lines(),
-              (std::vector<std::string>{fs::canonical(t.bbs.root / c.directory).string(), c.argument}))
+    std::string argument = c.argument;
+    if (size_t at = argument.find("{host}"); at != std::string::npos)
+      argument.replace(at, 6, fs::canonical(t.bbs.root).string());
+    EXPECT_EQ(recorder.Lines(), (std::vector<std::string>{fs::canonical(t.bbs.root / c.directory).string(), argument}))
         << label;
     EXPECT_TRUE(t.kit.screen.Cells() == before.Cells()) << label;
     EXPECT_FALSE(fs::exists(t.bbs.text / "HACKED"));
   }
+}
+
+// Menu data that leads out of the text directory (or the home directory,
+// for a questionnaire) runs no editor, which could create or change a file
+// there; nor does data that names no file. A message says which.
+TEST(EditRelatedFile, DataThatLeadsOutOfItsDirectoryIsRefusedByName) {
+  struct Case {
+    uint8_t type;
+    std::string data;
+    uint8_t key;
+    std::string said;
+  } cases[] = {
+      {40, "..\\..\\ETC\\X", kit::scan::F6, "..\\..\\ETC\\X.ANS is outside the text directory"},
+      {5, "C:\\ETC\\PASSWD", kit::scan::F5, "C:\\ETC\\PASSWD.ASC is outside the text directory"},
+      {40, "\\X", kit::scan::F6, "\\X.ANS is outside the text directory"},
+      {40, "SUB\\..\\..\\X", kit::scan::F6, "SUB\\..\\..\\X.ANS is outside the text directory"},
+      {12, "..\\SURVEY", kit::scan::F5, "..\\SURVEY.Q-A is outside the home directory"},
+      {40, "SUB\\", kit::scan::F6, "SUB\\ names no file"},
+      {40, "..", kit::scan::F6, ".. names no file"},
+  };
+  for (const Case& c : cases) {
+    DemoApp t;
+    ArgumentRecorder recorder(t.bbs.root);
+    MenuEntry entry;
+    entry.type = c.type;
+    entry.data = c.data;
+    t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, c.said)) << c.data; }).Enter();
+    EditRelatedFile(t.kit, t.drives, Editors("RECORD-ARGS", "RECORD-ARGS"), FileAreaList{}, "C:\\RA", TextDirectory,
+                    entry, c.key);
+    EXPECT_FALSE(recorder.Ran()) << c.data;
+    EXPECT_TRUE(t.console.Done()) << c.data;
+  }
+  // The text editor's related ANSI file, from the same data.
+  DemoApp t;
+  ArgumentRecorder recorder(t.bbs.root);
+  t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "..\\..\\ETC\\X.ANS is outside")); })
+      .Enter();
+  RunRelatedAnsiEditor(t.kit, t.drives, Editors("RECORD-ARGS", "RECORD-ARGS"), TextDirectory,
+                       MenuWithRelatedText("..\\..\\ETC\\X"));
+  EXPECT_FALSE(recorder.Ran());
 }
 
 TEST(EditRelatedFile, ATextDirectoryThatCannotBeEnteredRunsNothing) {
