@@ -1,5 +1,4 @@
-// Small helpers for host names and DOS path text, most of them used inside
-// dos only.
+// Small helpers shared inside dos for host names and DOS path text.
 #pragma once
 
 #include <filesystem>
@@ -33,11 +32,6 @@ bool ResolveNoCase(const std::filesystem::path& root, const std::vector<std::str
 // The components of `inner` below `outer`, or false when it is not below.
 bool RelativeComponents(const std::filesystem::path& outer, const std::filesystem::path& inner,
                         std::vector<std::string>& parts);
-
-// A host name (UTF-8) as code page 437 text to show: each character as its
-// code page 437 glyph where it has one, else (and each byte that is not
-// UTF-8, and each control character) as '?'.
-std::string HostNameInCp437(std::string_view hostName);
 
 // 2 when the directory of a missing host path exists, otherwise 3.
 DosError MissingError(const std::filesystem::path& host);

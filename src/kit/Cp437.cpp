@@ -119,4 +119,29 @@ std::string Utf8ToCp437(std::string_view s) {
   return out;
 }
 
+std::string Utf8ToCp437Shown(std::string_view name) {
+  std::string shown;
+  size_t i = 0;
+  while (i < name.size()) {
+    const unsigned char lead = static_cast<unsigned char>(name[i]);
+    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    char32_t code = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
+    bool whole = extra >= 0 && i + static_cast<size_t>(extra) < name.size();
+    for (int k = 1; whole && k <= extra; ++k) {
+      const unsigned char next = static_cast<unsigned char>(name[i + static_cast<size_t>(k)]);
+      whole = (next & 0xC0) == 0x80;
+      code = code << 6 | (next & 0x3F);
+    }
+    if (!whole) {
+      shown += '?';
+      ++i;
+      continue;
+    }
+    std::optional<uint8_t> glyph = code < 0x20 ? std::nullopt : UnicodeToCp437(code);
+    shown += glyph ? static_cast<char>(*glyph) : '?';
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return shown;
+}
+
 }  // namespace kit

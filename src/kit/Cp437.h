@@ -24,5 +24,9 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 std::string Cp437ToUtf8(std::string_view bytes);
 // Bytes of a UTF-8 text through the table; characters without a glyph are dropped.
 std::string Utf8ToCp437(std::string_view utf8);
+// A host's name (UTF-8) to show: each character as its glyph where it has
+// one, else as '?', and so each byte that is not UTF-8 and each control
+// character.
+std::string Utf8ToCp437Shown(std::string_view utf8);
 
 }  // namespace kit

@@ -5,8 +5,8 @@
 #include "dos/AsciiCase.h"
 #include "dos/DirSearch.h"
 #include "dos/Errors.h"
-#include "dos/HostNames.h"
 #include "kit/CharCase.h"
+#include "kit/Cp437.h"
 
 namespace kestrel {
 
@@ -37,7 +37,7 @@ void TellCaseVariantsApart(std::vector<ListedName>& names, bool menuMode) {
     };
     while (level < 3 && shared(level)) ++level;
     // Host names are UTF-8; the screen shows code page 437.
-    name.cell = dos::HostNameInCp437(Spelling(name, menuMode, level));
+    name.cell = kit::Utf8ToCp437Shown(Spelling(name, menuMode, level));
     if (level == 1) name.cell = kit::UpCase437(name.cell);
   }
 }
