@@ -41,7 +41,7 @@ const LayerOrder& ProgramLayers() {
 const FolderTable& ProgramIncludes() {
   static const FolderTable table = {
       {"kit", {}},
-      {"dos", {"kit"}},  // code page 437, in which host names are shown
+      {"dos", {}},
       {"ui", {"kit", "dos"}},
       {"help", {"kit"}},
       {"menu", {"kit", "dos"}},

@@ -49,8 +49,8 @@ int RunCheckTool(dos::Drives& drives, const std::string& menu, std::ostream& out
     return ToolUsage;
   }
   if (error) {
-    err << "kestrel: the menu directory " << kit::Cp437ToUtf8(menuPath) << " cannot be searched (error " << error
-        << ")\n";
+    err << "kestrel: the menu directory " << kit::Cp437ToUtf8(menuPath)
+        << " cannot be searched: " << dos::ErrorCodeText(error) << "\n";
     return ToolUsage;
   }
   for (const Finding& finding : findings) out << kit::Cp437ToUtf8(FindingText(finding)) << "\n";
@@ -64,7 +64,7 @@ int RunTreeTool(dos::Drives& drives, const std::string& menu, bool dot, std::ost
   MenuWeb web(drives, setup.bbs.setup.menuPath);
   if (int error = web.Menu(first).error) {
     err << "kestrel: the menu " << kit::Cp437ToUtf8(first) << " in " << kit::Cp437ToUtf8(setup.bbs.setup.menuPath)
-        << (error == dos::FileNotFound ? " does not exist" : " cannot be read (error " + std::to_string(error) + ")")
+        << (error == dos::FileNotFound ? " does not exist" : " cannot be read: " + dos::ErrorCodeText(error))
         << "\n";
     return ToolUsage;  // a tree that cannot be drawn, as a check that cannot run
   }

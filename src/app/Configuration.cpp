@@ -7,6 +7,7 @@
 #include "config/SettingsFile.h"
 #include "config/SetupDialog.h"
 #include "dos/Drives.h"
+#include "dos/Errors.h"
 #include "dos/PathText.h"
 #include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
@@ -38,6 +39,14 @@ void TakeSwitches(App& app) {
   throw Termination{exitCode};
 }
 
+// A settings file that cannot be read or written ends Kestrel, and the
+// closing screen says which file and why.
+void CheckSettingsFile(App& app, int error) {
+  if (error == 0) return;
+  app.closingMessages.push_back(dos::FileErrorText(SettingsPath(app), error));
+  throw Termination{error};
+}
+
 }  // namespace
 
 void LoadSettingsAtStartup(App& app) {
@@ -57,7 +66,7 @@ void LoadSettingsAtStartup(App& app) {
 void ReadConfiguration(App& app) {
   // KESTREL.CTL is named whole; a home that is gone fails its reading.
   dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
-  Check(ReadSettingsFile(app.drives, SettingsPath(app), app.settings));
+  CheckSettingsFile(app, ReadSettingsFile(app.drives, SettingsPath(app), app.settings));
   TakeSwitches(app);
   LoadBbsConfiguration(app);
   // Home was entered above; the BBS files were read there.
@@ -76,7 +85,7 @@ void LoadBbsConfiguration(App& app) {
   app.levels = read.levels;
 }
 
-void WriteSettings(App& app) { Check(WriteSettingsFile(app.drives, SettingsPath(app), app.settings)); }
+void WriteSettings(App& app) { CheckSettingsFile(app, WriteSettingsFile(app.drives, SettingsPath(app), app.settings)); }
 
 void RunSetupDialog(App& app, bool firstTime) {
   bool completed = EditSettings(app.kit, app.settings);
@@ -84,7 +93,8 @@ void RunSetupDialog(App& app, bool firstTime) {
   // From the menu bar a menu may be unsaved: a settings file that cannot be
   // written is shown, and the read below brings back what it holds.
   if (completed && !firstTime) {
-    if (int error = WriteSettingsFile(app.drives, SettingsPath(app), app.settings)) ShowErrorCode(app.kit, error);
+    if (int error = WriteSettingsFile(app.drives, SettingsPath(app), app.settings))
+      ShowFileError(app.kit, SettingsFileName, error);
   }
   if (firstTime && !completed) {
     app.kit.screen.SetCursorPosition(1, 25);

@@ -33,7 +33,7 @@ bool SaveMenuUnder(App& app, const std::string& name) {
   dos::DosError error = app.openMenu.Save(app.drives, path);
   // A failed save leaves the menu in memory, unsaved, so that nothing the
   // sysop did is lost.
-  if (error) ShowErrorCode(app.kit, error);
+  if (error) ShowFileError(app.kit, name, error);
   return error == 0;
 }
 

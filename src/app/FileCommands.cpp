@@ -26,7 +26,7 @@ namespace {
 // create, copy and rename files there.
 bool EnterDirectory(App& app, const std::string& directory) {
   int error = ChangeDirectory(app.drives, directory);
-  if (error) ShowErrorCode(app.kit, error);
+  if (error) ShowFileError(app.kit, directory, error);
   return error == 0;
 }
 
@@ -66,7 +66,7 @@ bool LoadMenu(App& app, bool fromBar, const std::string& name) {
     // else the sysop should hear about.
     bool missing = error == dos::FileNotFound || error == dos::PathNotFound;
     if (!missing || name.empty())
-      ShowMessage(app.kit, target + " could not be read (Error Code : " + std::to_string(error) + ")");
+      ShowFileError(app.kit, target, error);
     return false;
   };
   if (!readNew()) return false;
@@ -196,11 +196,12 @@ std::optional<std::string> AskTargetName(App& app, FileKind kind, int row, std::
 }
 
 // Copies a file byte for byte into a new one written through a temporary
-// file, so that a failed copy leaves an old target as it was.
-dos::DosError CopyBytes(App& app, const std::string& from, const std::string& to) {
+// file, so that a failed copy leaves an old target as it was. A failure is
+// shown with the file it concerns.
+void CopyBytes(App& app, const FileSelection& from, const std::string& to) {
   std::vector<uint8_t> bytes;
-  if (int error = dos::ReadWholeFile(app.drives, from, bytes)) return error;
-  return dos::SaveFileSafely(app.drives, to, bytes);
+  if (int error = dos::ReadWholeFile(app.drives, from.path, bytes)) return ShowFileError(app.kit, from.name, error);
+  if (int error = dos::SaveFileSafely(app.drives, to, bytes)) ShowFileError(app.kit, to, error);
 }
 
 void CopyFileCommand(App& app, FileKind kind) {
@@ -220,9 +221,8 @@ void CopyFileCommand(App& app, FileKind kind) {
       CloseNameWindow(app);
       continue;
     }
-    int error = CopyBytes(app, source->path, *target);
     CloseNameWindow(app);
-    if (error) ShowErrorCode(app.kit, error);
+    CopyBytes(app, *source, *target);
     return;
   }
   CloseNameWindow(app);
@@ -239,7 +239,7 @@ void RenameFileCommand(App& app, FileKind kind) {
   if (error == dos::AccessDenied && dos::FileExists(app.drives, *target))
     ShowMessage(app.kit, "A file of that name exists already");
   else if (error)
-    ShowErrorCode(app.kit, error);
+    ShowFileError(app.kit, shown + " to " + *target, error);
 }
 
 }  // namespace

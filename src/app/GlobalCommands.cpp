@@ -63,7 +63,8 @@ void AfterGlobalRun(App& app, const std::optional<GlobalRunSummary>& summary, Co
   // Back home as before the run; the menu is read again by its whole path.
   dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
   if (summary && ChangedCurrentMenu(app, *summary)) {
-    if (dos::DosError error = ReadCurrentMenu(app, app.openMenu.Document().fileName)) ShowErrorCode(app.kit, error);
+    const std::string& name = app.openMenu.Document().fileName;
+    if (dos::DosError error = ReadCurrentMenu(app, name)) ShowFileError(app.kit, name, error);
     KeepGridInMenu(app.grid, app.openMenu.Document().entryCount);
   }
   app.menuBar.Erase(app.kit);

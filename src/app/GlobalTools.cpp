@@ -65,7 +65,7 @@ bool ReadPatterns(const dos::Drives& drives, const CommandLine& line, ToolPatter
   if (line.patternFile) {
     std::vector<uint8_t> bytes;
     if (int error = ReadHostFile(drives, *line.patternFile, bytes)) {
-      err << "kestrel: " << *line.patternFile << " cannot be read (error " << error << ")\n";
+      err << "kestrel: " << *line.patternFile << " cannot be read: " << dos::ErrorCodeText(error) << "\n";
       return false;
     }
     PatternFileParts parts = SplitPatternFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -133,7 +133,7 @@ int RunGlobalTool(dos::Drives& drives, const CommandLine& line, std::ostream& ou
   out.flush();
   if (summary.searchError) {
     err << "kestrel: the menus " << kit::Cp437ToUtf8(dos::PathIn(menuPath, MenuWildcard(wildcard)))
-        << " cannot be searched (error " << summary.searchError << ")\n";
+        << " cannot be searched: " << dos::ErrorCodeText(summary.searchError) << "\n";
     return ToolUsage;
   }
   if (line.dryRun) err << "A dry run: nothing was written. The menus counted as changed would change.\n";

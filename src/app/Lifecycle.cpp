@@ -7,6 +7,7 @@
 #include "app/CurrentMenu.h"
 #include "app/Dispatch.h"
 #include "dos/Drives.h"
+#include "dos/Errors.h"
 #include "dos/PathText.h"
 #include "help/HelpScreens.h"
 #include "app/MenuBar.h"
@@ -131,7 +132,9 @@ int ExitHandler(App& app, int exitCode) {
   SetTextColours(app.kit, 7, 0);  // as the closing screen leaves them
   kit.screen.SetCursorPosition(1, 22);
   if (exitCode > 0) {
-    kit.screen.Write("Error Code : " + std::to_string(exitCode));
+    // A DOS error number with its meaning; 1 (a BBS file missing) and 255
+    // have none, and their messages follow.
+    kit.screen.Write(dos::HasMeaning(exitCode) ? dos::ErrorCodeText(exitCode) : "Error Code : " + std::to_string(exitCode));
     kit.screen.NewLine();
   }
   for (const std::string& message : app.closingMessages) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLineTools.h"
+#include "dos/Errors.h"
 #include "dos/File.h"
 #include "dos/HostPath.h"
 #include "menu/MenuSource.h"
@@ -20,7 +21,7 @@ dos::DosError ReadHostFile(const dos::Drives& drives, const std::string& file, s
 int RunDumpTool(const dos::Drives& drives, const std::string& menuFile, std::ostream& out, std::ostream& err) {
   std::vector<uint8_t> bytes;
   if (int error = ReadHostFile(drives, menuFile, bytes)) {
-    err << "kestrel: " << menuFile << " cannot be read (error " << error << ")\n";
+    err << "kestrel: " << menuFile << " cannot be read: " << dos::ErrorCodeText(error) << "\n";
     return ToolFailed;
   }
   out << MenuFileToSource(bytes);
@@ -31,7 +32,7 @@ int RunLoadTool(const dos::Drives& drives, const std::string& textFile, const st
                 std::ostream& err) {
   std::vector<uint8_t> text;
   if (int error = ReadHostFile(drives, textFile, text)) {
-    err << "kestrel: " << textFile << " cannot be read (error " << error << ")\n";
+    err << "kestrel: " << textFile << " cannot be read: " << dos::ErrorCodeText(error) << "\n";
     return ToolFailed;
   }
   MenuSourceOutcome menu = MenuFileFromSource(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
@@ -44,7 +45,7 @@ int RunLoadTool(const dos::Drives& drives, const std::string& textFile, const st
   int error = dos::DosPathOfHost(drives, menuFile, dosName);
   if (!error) error = dos::SaveFileSafely(drives, dosName, menu.file);
   if (error) {
-    err << "kestrel: " << menuFile << " cannot be written (error " << error << ")\n";
+    err << "kestrel: " << menuFile << " cannot be written: " << dos::ErrorCodeText(error) << "\n";
     return ToolFailed;
   }
   return ToolDone;

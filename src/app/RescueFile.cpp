@@ -68,7 +68,7 @@ std::vector<std::string> RescueFilesAtStart(App& app) {
 bool LoadRescueFile(App& app, const std::string& path, const std::string& menuName) {
   IncomingMenu incoming;
   if (dos::DosError error = ReadIncomingMenu(app.drives, path, app.openMenu, incoming)) {
-    ShowMessage(app.kit, NameOf(path) + " could not be read (Error Code : " + std::to_string(error) + ")");
+    ShowFileError(app.kit, NameOf(path), error);
     return false;
   }
   // The menu belongs to its own file, which has nothing of it yet: it comes
@@ -100,13 +100,16 @@ std::string RescueUnsavedMenu(App& app) {
     places.emplace_back(dos::JoinPath(app.state.homeDirectory, "\\"), NameOf(path));
   }
   int error = dos::AccessDenied;
+  std::string tried = places.back().first;  // where the last try went
   for (const auto& [directory, name] : places) {
     std::string path = RescuePathIn(app, directory, name);
     if (path.empty()) continue;
+    tried = path;
     error = dos::SaveFileSafely(app.drives, path, open.FileImage());
     if (error == 0) return "the unsaved menu " + menu.fileName + " is kept in " + HostName(app.drives, path);
   }
-  return "the unsaved menu " + menu.fileName + " could not be kept (Error Code : " + std::to_string(error) + ")";
+  return "the unsaved menu " + menu.fileName + " could not be kept: " +
+         dos::FileErrorText(HostName(app.drives, tried), error);
 }
 
 void OfferRescuedMenus(App& app) {

@@ -32,7 +32,7 @@ void Import(App& app, ImportOutcome (*import)(kit::Kit&, dos::Drives&, std::stri
     outcome = import(app.kit, app.drives, app.bbs.textPath, text);
     return outcome.taken;
   });
-  if (outcome.error) ShowErrorCode(app.kit, outcome.error);
+  if (outcome.error) ShowFileError(app.kit, outcome.file, outcome.error);
 }
 
 // An export changes nothing of the menu but the name it remembers.

@@ -85,9 +85,9 @@ void SimulateBbsCommand(App& app, CommandCode code) {
   if (AskSaveMenu(app, app.openMenu.Document().fileName, 29, ansi ? 12 : 13)) {
     // The walk reads the menus into its own document: the edited menu stays
     // as it is, saved or not.
-    int error = SimulateBbs(app.kit, app.drives, app.bbs, app.settings.firstMenu, app.state.simulationLevel,
-                            DisplayExtension(ansi));
-    if (error != 0) ShowErrorCode(app.kit, error);
+    WalkFailure failure = SimulateBbs(app.kit, app.drives, app.bbs, app.settings.firstMenu,
+                                      app.state.simulationLevel, DisplayExtension(ansi));
+    if (failure.error != 0) ShowFileError(app.kit, failure.file, failure.error);
   }
   SetCursorLines(app.kit, 32, 0);
 }

@@ -57,7 +57,7 @@ void CheckLink(MenuWeb& web, const EntryAt& at) {
   if (error == dos::FileNotFound || error == dos::PathNotFound || error == dos::InvalidDrive)
     at.Report(target + " does not exist");
   else if (error)
-    at.Report(target + " cannot be read (error " + std::to_string(error) + ")");
+    at.Report(target + " cannot be read: " + dos::ErrorCodeText(error));
 }
 
 // The BBS shows NAME.ANS or NAME.ASC after the caller's graphics mode, so

@@ -16,7 +16,7 @@ namespace kestrel {
 
 namespace {
 
-std::string ErrorText(int error) { return "cannot be read (error " + std::to_string(error) + ")"; }
+std::string ErrorText(int error) { return "cannot be read: " + dos::ErrorCodeText(error); }
 
 void CheckTypes(const WebMenu& menu, std::vector<Finding>& findings) {
   for (int k = 1; k <= menu.menu.entryCount; ++k) {

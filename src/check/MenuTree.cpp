@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "dos/Errors.h"
 #include "kit/Cp437.h"
 #include "menu/CommandTypes.h"
 
@@ -36,7 +37,7 @@ std::string Padded(std::string text, size_t characters, size_t width) {
 std::string State(const Reach& reach) {
   if (reach.error == 0) return "level " + std::to_string(reach.level);
   if (reach.error == 2) return "missing";
-  return "cannot be read (error " + std::to_string(reach.error) + ")";
+  return "cannot be read: " + dos::ErrorCodeText(reach.error);
 }
 
 // The reaches and, for each, the ones it leads to first, in entry order.

@@ -27,7 +27,7 @@ bool IsMissing(int error) { return error == dos::FileNotFound || error == dos::P
 // the outcome says so.
 bool ReadWhole(BbsReadOutcome& outcome, std::string_view fileName, dos::DosError error) {
   outcome.error = error;
-  if (error) outcome.errorMessage = std::string(fileName) + " could not be read.";
+  if (error) outcome.errorMessage = dos::FileErrorText(fileName, error);
   return error == dos::Ok;
 }
 

@@ -22,11 +22,15 @@ std::string_view ErrorMeaning(int code) {
   }
 }
 
+bool HasMeaning(int code) { return code != Ok && ErrorMeaning(code) != ErrorMeaning(-1); }
+
 std::string_view DosError::Meaning() const { return ErrorMeaning(code_); }
 
 std::string ErrorCodeText(int code) {
   return "Error Code : " + std::to_string(code) + " (" + std::string(ErrorMeaning(code)) + ")";
 }
+
+std::string FileErrorText(std::string_view file, int code) { return std::string(file) + ": " + ErrorCodeText(code); }
 
 DosError ErrorFromErrno(int hostErrno, bool writing) {
   switch (hostErrno) {

@@ -37,8 +37,13 @@ class [[nodiscard]] DosError {
 
 // "access denied" for 5; "unknown error" for a number with no name.
 std::string_view ErrorMeaning(int code);
+// Whether the number is one of the DOS errors above.
+bool HasMeaning(int code);
 // "Error Code : 5 (access denied)": the text every error message shows.
 std::string ErrorCodeText(int code);
+// "TOP.MNU: Error Code : 5 (access denied)": a failure and the file (or
+// directory, or device) it concerns, as every message with a number says it.
+std::string FileErrorText(std::string_view file, int code);
 
 // A result that does not matter where it is dropped; the caller's comment
 // says why.

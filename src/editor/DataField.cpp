@@ -36,7 +36,7 @@ int PromptTop(FieldLine line) {
 // path made from wherever the current directory was left is a path lost.
 bool EnterHome(kit::Kit& kit, const DataSources& sources) {
   dos::DosError error = ChangeDirectory(sources.drives, sources.homeDirectory);
-  if (error) ShowErrorCode(kit, error);
+  if (error) ShowFileError(kit, sources.homeDirectory, error);
   return error == dos::Ok;
 }
 

@@ -93,7 +93,7 @@ void MakeDataDirectory(GridEditor& editor, const MenuEntry& entry) {
   // A home that cannot be entered is shown: the path would be made from
   // wherever the current directory was left.
   if (dos::DosError error = ChangeDirectory(editor.drives, editor.homeDirectory)) {
-    ShowErrorCode(editor.kit, error);
+    ShowFileError(editor.kit, editor.homeDirectory, error);
     return;
   }
   std::string path = DataPathOf(entry.data, editor.fileAreas);

@@ -48,19 +48,25 @@ int FirstFindingNear(const std::vector<Finding>& findings, const std::string& me
 void CheckMenusFromGrid(GridEditor& editor) {
   if (!editor.calls.checkMenus) return;
   if (editor.calls.askSaveMenu && !editor.calls.askSaveMenu(29, 12)) return;
+  // The check reads the files: after N, or a save that failed, what was
+  // changed in the editor is not among what it saw.
+  const bool unsaved = !editor.menu.Saved();
+  const std::string notChecked = "not checked: the unsaved changes of " + editor.menu.Document().fileName;
   // The check names every path whole; home is where the sysop is left.
   dos::IgnoreError(ChangeDirectory(editor.drives, editor.homeDirectory));
   std::vector<Finding> findings;
   if (int error = editor.calls.checkMenus(findings)) {
     ShowMessage(editor.kit, error == dos::FileNotFound
                                 ? std::string("There is no menu in the menu directory")
-                                : "The menu directory cannot be searched (error " + std::to_string(error) + ")");
+                                : "The menu directory cannot be searched: " + dos::ErrorCodeText(error));
     return;
   }
   if (findings.empty()) {
-    ShowMessage(editor.kit, "Every menu checked: nothing to report");
+    ShowMessage(editor.kit, unsaved ? "Nothing to report on disk; " + notChecked
+                                    : std::string("Every menu checked: nothing to report"));
     return;
   }
+  if (unsaved) ShowMessage(editor.kit, "Checked on disk; " + notChecked);
   const int initial = FirstFindingNear(findings, editor.menu.Document().fileName, editor.view.currentRow);
   if (std::optional<int> chosen = ChooseFinding(editor.kit, findings, initial)) GoToFinding(editor, findings[*chosen]);
 }

@@ -58,9 +58,7 @@ void Skip(GlobalRun& run, const std::string& name, std::string reason, bool notA
   run.summary.skipped.push_back(SkippedMenu{name, std::move(reason), notAMenu});
 }
 
-std::string WithError(const char* what, int error) {
-  return std::string(what) + " (error " + std::to_string(error) + ")";
-}
+std::string WithError(const std::string& what, int error) { return what + ": " + dos::ErrorCodeText(error); }
 
 void ShowEditing(GlobalRun& run, std::string_view name) {
   std::string shown = Fitted(name, std::clamp(static_cast<int>(name.size()), ShownNameWidth, ShownNameRoom));
@@ -178,7 +176,7 @@ void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntr
     if (BackupNameTaken(run, backup)) return Skip(run, name, backup + " was made for another file");
     if (!run.options.dryRun)
       if (int error = BackupMenuFile(run.directory, name, bytes))
-        return Skip(run, name, WithError(("cannot write " + backup).c_str(), error));
+        return Skip(run, name, WithError("cannot write " + backup, error));
   }
   if (!run.options.dryRun)
     if (int error = run.directory.Save(name, edit.bytes, dos::SaveOptions::SysopsName().FlushedLater()))
@@ -205,6 +203,8 @@ GlobalRunSummary RunGlobalOperation(kit::Kit& kit, const dos::Drives& drives, Gl
   std::vector<dos::DirEntry> found;
   int error = dos::FindFiles(drives, pattern, 0, found);
   if (error == dos::Ok) error = run.directory.Open(drives, directory);
+  run.summary.searchPattern = pattern;
+  run.summary.directory = directory;
   if (error && error != dos::FileNotFound) run.summary.searchError = error;
   if (error) found.clear();
 

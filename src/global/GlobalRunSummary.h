@@ -22,7 +22,9 @@ struct [[nodiscard]] GlobalRunSummary {
   std::vector<SkippedMenu> skipped;
   bool aborted = false;
   dos::DosError searchError;  // the wildcard's directory could not be searched
+  std::string searchPattern;  // the wildcard with its directory
   dos::DosError flushError;   // the changed files could not be flushed to the disk
+  std::string directory;      // where the changed files are
 };
 
 }  // namespace kestrel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dos/Errors.h"
 #include "kit/Kit.h"
 #include "kit/MousePointer.h"
 #include "kit/WaitForKeyOrClick.h"
@@ -25,30 +26,53 @@ std::string Padded(std::string text, int width) {
 
 std::string Count(const char* label, size_t n) { return std::string(label) + std::to_string(n); }
 
-// A name and its reason, the reason carried over to more lines where it
-// does not fit.
-void AddSkipped(std::vector<std::string>& lines, const SkippedMenu& skipped) {
-  std::string line = "  " + Padded(skipped.name, NameWidth) + " ";
-  std::string_view reason = skipped.reason;
-  while (!reason.empty()) {
+// Blanks that do not break a line: "Error Code : 5 (access denied)"
+// stays whole.
+constexpr char Glue = '\x01';
+
+std::string Unbroken(std::string text) {
+  std::replace(text.begin(), text.end(), ' ', Glue);
+  return text;
+}
+
+// "cannot be read: Error Code : 5 (access denied)", the number and its
+// meaning kept on one line.
+std::string WithUnbrokenError(std::string text) {
+  size_t at = text.find("Error Code : ");
+  return at == std::string::npos ? text : text.substr(0, at) + Unbroken(text.substr(at));
+}
+
+// A text after a start, carried over to lines indented by indent where it
+// does not fit, broken at blanks.
+void AddWrapped(std::vector<std::string>& lines, std::string line, std::string_view text, int indent) {
+  auto push = [&] {
+    std::replace(line.begin(), line.end(), Glue, ' ');
+    lines.push_back(line);
+  };
+  while (!text.empty()) {
     size_t room = line.size() < static_cast<size_t>(TextWidth) ? TextWidth - line.size() : 0;
-    // A long name gets its reason on the lines below.
-    if (room < 8 && line.size() > static_cast<size_t>(ReasonIndent)) {
-      lines.push_back(line);
-      line = std::string(ReasonIndent, ' ');
+    // A long start gets its text on the lines below.
+    if (room < 8 && line.size() > static_cast<size_t>(indent)) {
+      push();
+      line = std::string(indent, ' ');
       continue;
     }
-    size_t take = reason.size();
+    size_t take = text.size();
     if (take > room) {
-      size_t blank = reason.substr(0, room + 1).rfind(' ');
+      size_t blank = text.substr(0, room + 1).rfind(' ');
       take = blank == std::string_view::npos || blank == 0 ? room : blank;
     }
-    line += reason.substr(0, take);
-    reason.remove_prefix(take);
-    while (!reason.empty() && reason.front() == ' ') reason.remove_prefix(1);
-    lines.push_back(line);
-    line = std::string(ReasonIndent, ' ');
+    line += text.substr(0, take);
+    text.remove_prefix(take);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    push();
+    line = std::string(indent, ' ');
   }
+}
+
+// A name and its reason.
+void AddSkipped(std::vector<std::string>& lines, const SkippedMenu& skipped) {
+  AddWrapped(lines, "  " + Padded(skipped.name, NameWidth) + " ", WithUnbrokenError(skipped.reason), ReasonIndent);
 }
 
 }  // namespace
@@ -63,9 +87,11 @@ std::vector<std::string> SummaryLines(const GlobalRunSummary& summary) {
     lines.push_back("one looked at were left as they were.");
   }
   if (summary.searchError)
-    lines.push_back("The menus could not be searched (error " + std::to_string(summary.searchError) + ").");
+    AddWrapped(lines, "The menus could not be searched: ",
+               WithUnbrokenError(dos::FileErrorText(summary.searchPattern, summary.searchError) + "."), 2);
   if (summary.flushError)
-    lines.push_back("Flushing to the disk failed (error " + std::to_string(summary.flushError) + ").");
+    AddWrapped(lines, "Flushing to the disk failed: ",
+               WithUnbrokenError(dos::FileErrorText(summary.directory, summary.flushError) + "."), 2);
   if (!summary.skipped.empty()) {
     lines.push_back("");
     lines.push_back("Skipped, left as they were:");

@@ -61,7 +61,7 @@ void PrintListing(kit::Kit& kit, dos::Printer& printer, std::string_view bytes, 
     return;
   }
   if (error == dos::Ok) error = ended;
-  if (error != dos::Ok) ShowMessage(kit, "Printer " + printer.Target() + " : Error Code : " + std::to_string(error));
+  if (error != dos::Ok) ShowFileError(kit, "Printer " + printer.Target(), error);
 }
 
 // Every line of a text file; the last one is the line at which it ends, so
@@ -92,7 +92,7 @@ void PrintRelatedTexts(kit::Kit& kit, dos::Drives& drives, dos::Printer& printer
                        const MenuDocument& menu, const PrintWait& wait) {
   // Files of that name elsewhere are not the menu's texts.
   if (int error = ChangeDirectory(drives, textPath)) {
-    ShowMessage(kit, "Not printed: " + std::string(textPath) + " : Error Code : " + std::to_string(error));
+    ShowMessage(kit, "Not printed: " + std::string(textPath) + " : " + dos::ErrorCodeText(error));
     return;
   }
   std::string listing;
@@ -103,7 +103,7 @@ void PrintRelatedTexts(kit::Kit& kit, dos::Drives& drives, dos::Printer& printer
     const std::string file = entry.data + ".ASC";
     std::vector<std::string> lines;
     if (int error = ReadTextLines(drives, file, lines))
-      unread.push_back(file + " : Error Code : " + std::to_string(error));
+      unread.push_back(file + " : " + dos::ErrorCodeText(error));
     else
       listing += RelatedTextListing(entry.data, lines);
   }

@@ -39,6 +39,7 @@ struct Walk {
   TextScreen textScreen;
   std::string fileName;              // of the menu shown
   std::vector<std::string> gosubs;  // whole names, the last one on top
+  std::string unreadable;            // the menu that could not be read
 };
 
 // The entry a key selects: the first the level may use whose hot key is
@@ -63,7 +64,10 @@ dos::DosError Navigate(Walk& walk, const MenuEntry& entry) {
   if (!dos::FileExists(walk.drives, target)) return 0;
   MenuDocument menu;
   TextScreen textScreen;
-  if (int error = ReadMenu(walk.drives, target, menu, textScreen)) return error;
+  if (int error = ReadMenu(walk.drives, target, menu, textScreen)) {
+    walk.unreadable = target;
+    return error;
+  }
   if (entry.type == GosubNewMenuType) walk.gosubs.push_back(walk.fileName);
   if (entry.type == ClearGosubAndGotoType) walk.gosubs.clear();
   if (entry.type == ReturnFromGosubType) walk.gosubs.pop_back();
@@ -135,24 +139,25 @@ dos::DosError RunWalk(Walk& walk) {
 
 }  // namespace
 
-dos::DosError SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::string_view firstMenu,
-                          uint16_t level, std::string_view extension) {
+WalkFailure SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::string_view firstMenu,
+                        uint16_t level, std::string_view extension) {
   HideMouse(kit);
   kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
   SetCursorLines(kit, 6, 7);
   // A menu directory that is not there leaves the walk where we are; it only
   // reads, and a first menu not found there shows nothing.
   dos::IgnoreError(ChangeDirectory(drives, bbs.menuPath));
-  Walk walk{kit, drives, bbs, level, extension, {}, {}, dos::ForceExtension(firstMenu, "MNU"), {}};
+  Walk walk{kit, drives, bbs, level, extension, {}, {}, dos::ForceExtension(firstMenu, "MNU"), {}, {}};
   int error = 0;
   if (dos::FileExists(drives, walk.fileName)) {
     error = ReadMenu(drives, walk.fileName, walk.menu, walk.textScreen);
+    if (error != 0) walk.unreadable = walk.fileName;
     if (error == 0) error = RunWalk(walk);
   }
   kit.EraseTopWindow();
   SetCursorLines(kit, 32, 0);
   ShowMouse(kit);
-  return error;
+  return WalkFailure{error, error == 0 ? std::string() : walk.unreadable};
 }
 
 }  // namespace kestrel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "config/BbsConfig.h"
@@ -27,9 +28,13 @@ namespace kestrel {
 // into the walk's own document: the menu being edited is never touched.
 // A first menu that does not exist shows nothing. In a whole-screen
 // window, closed again at the end; the menu directory stays current.
-// 0, or the DOS error number of a menu that exists but could not be read,
-// which ends the walk.
-dos::DosError SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::string_view firstMenu,
-                          uint16_t level, std::string_view extension);
+// A menu that exists but could not be read ends the walk: its name and
+// the DOS error number come back (0 and nothing otherwise).
+struct [[nodiscard]] WalkFailure {
+  dos::DosError error;
+  std::string file;
+};
+WalkFailure SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::string_view firstMenu,
+                        uint16_t level, std::string_view extension);
 
 }  // namespace kestrel

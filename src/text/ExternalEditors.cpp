@@ -22,7 +22,7 @@ void RunRelatedEditor(kit::Kit& kit, dos::Drives& drives, const ProgramSettings&
                       EditorKind kind, std::string_view fileName) {
   // The editor may create the file: never anywhere but in the text directory.
   if (int error = ChangeDirectory(drives, textPath)) {
-    ShowErrorCode(kit, error);
+    ShowFileError(kit, textPath, error);
     return;
   }
   if (std::string refusal = OutsideRefusal(drives, fileName, "the text directory"); !refusal.empty()) {

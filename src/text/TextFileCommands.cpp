@@ -49,7 +49,7 @@ ImportOutcome Import(kit::Kit& kit, dos::Drives& drives, std::string_view textPa
   std::optional<FileSelection> chosen = FileSelector(kit, drives, kind.mask, false);
   if (!chosen) return ImportOutcome{};
   dos::DosError error = Take(drives, *chosen, screen, kind);
-  return ImportOutcome{error == 0, error};
+  return ImportOutcome{error == 0, error, chosen->name};
 }
 
 // True once the file is written; false when the sysop would not replace
@@ -61,7 +61,7 @@ bool WriteUnder(kit::Kit& kit, const dos::Drives& drives, const std::string& pat
     return false;
   // A refused name must not end Kestrel with the menu unsaved.
   int error = dos::SaveFileSafely(drives, path, kind.encode(screen));
-  if (error) ShowErrorCode(kit, error);
+  if (error) ShowFileError(kit, path, error);
   return error == 0;
 }
 

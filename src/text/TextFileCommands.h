@@ -3,6 +3,7 @@
 // looked for and written in the text directory, which stays current.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "dos/Errors.h"
@@ -24,6 +25,7 @@ struct TextScreen;
 struct ImportOutcome {
   bool taken = false;
   dos::DosError error;
+  std::string file;  // the one chosen, as the sysop saw it
 };
 
 // A file chosen in the file selector (text files: "*.*", colour files:

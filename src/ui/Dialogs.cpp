@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dos/Errors.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
 #include "kit/MousePointer.h"
@@ -15,6 +16,7 @@ constexpr uint8_t QuestionAttr = 0x2F;  // white on green
 constexpr uint8_t BlueAttr = 0x1E;      // yellow on blue
 constexpr uint8_t FieldAttr = 0x1F;     // white on blue
 constexpr uint8_t MessageAttr = 0x4F;   // white on red
+constexpr size_t MessageWidth = kit::ScreenColumns - 4;  // inside the frame, a blank each side
 
 }  // namespace
 
@@ -74,7 +76,7 @@ std::string InputLine(kit::Kit& kit, bool closeAfter, int x, int y, int width, s
 }
 
 void ShowMessage(kit::Kit& kit, std::string_view message) {
-  std::string text = " " + std::string(message.substr(0, kit::ScreenColumns - 4)) + " ";
+  std::string text = " " + std::string(message.substr(0, MessageWidth)) + " ";
   int width = static_cast<int>(text.size()) + 2;
   int left = (kit::ScreenColumns - width) / 2 + 1;
   HideMouse(kit);
@@ -91,8 +93,12 @@ void ShowMessage(kit::Kit& kit, std::string_view message) {
   ShowMouse(kit);
 }
 
-void ShowErrorCode(kit::Kit& kit, int errorNumber) {
-  ShowMessage(kit, "Error Code : " + std::to_string(errorNumber));
+void ShowFileError(kit::Kit& kit, std::string_view file, int errorNumber) {
+  // A long path gives up its start, never the number and its meaning.
+  const size_t room = MessageWidth - dos::FileErrorText("", errorNumber).size();
+  std::string shown(file);
+  if (shown.size() > room) shown = "..." + shown.substr(shown.size() - (room - 3));
+  ShowMessage(kit, dos::FileErrorText(shown, errorNumber));
 }
 
 }  // namespace kestrel

@@ -45,7 +45,8 @@ std::string InputLine(kit::Kit& kit, bool closeAfter, int x, int y, int width, s
 // A one-line message in a window over the middle of the screen, until a
 // key or a click.
 void ShowMessage(kit::Kit& kit, std::string_view text);
-// "Error Code : " and the number; used where a failure must not end Kestrel.
-void ShowErrorCode(kit::Kit& kit, int errorNumber);
+// "TOP.MNU: Error Code : 5 (access denied)", where a failure must not end
+// Kestrel: the file it concerns, the number and its meaning.
+void ShowFileError(kit::Kit& kit, std::string_view file, int errorNumber);
 
 }  // namespace kestrel

@@ -72,7 +72,7 @@ std::optional<FileSelection> TakeName(kit::Kit& kit, const dos::Drives& drives, 
     error = CreateMenu(drives, dosPath, newMenuRecord);
   }
   if (error != dos::Ok) {
-    ShowErrorCode(kit, error);
+    ShowFileError(kit, dos::PathIn(dos::AsciiUpper(place.prefix), file), error);
     return std::nullopt;
   }
   FileSelection chosen;

@@ -281,7 +281,7 @@ Choice ListAndChoose(kit::Kit& kit, const dos::Drives& drives, const Place& plac
                      bool menuMode, std::span<const uint8_t> newMenuRecord) {
   FileListing listing = ListDirectory(drives, place.directory, place.mask, menuMode);
   if (listing.error != 0) {
-    ShowErrorCode(kit, listing.error);
+    ShowFileError(kit, place.directory + place.mask, listing.error);
     return Choice{};
   }
   if (listing.overLimit != ListingLimit::None) {

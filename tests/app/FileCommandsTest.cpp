@@ -170,9 +170,9 @@ TEST(FileCommands, AFailedWriteIsShownAndTheMenuStaysUnsavedWithTheOldFileIntact
          fs::permissions(t.menus / "TOP.MNU", fs::perms::owner_write | fs::perms::group_write |
                          fs::perms::others_write, fs::perm_options::remove);
        },
-       [](Started&) {}, "Error Code : 5"},
+       [](Started&) {}, "TOP.MNU: Error Code : 5 (access denied)"},
       {"vanished menu directory", [](Started& t) { fs::rename(t.menus, t.home / "GONE"); },
-       [](Started& t) { fs::rename(t.home / "GONE", t.menus); }, "Error Code : 3"},
+       [](Started& t) { fs::rename(t.home / "GONE", t.menus); }, "TOP.MNU: Error Code : 3 (path not found)"},
       {"full disk",
        [](Started&) {
          ::signal(SIGXFSZ, SIG_IGN);
@@ -183,7 +183,7 @@ TEST(FileCommands, AFailedWriteIsShownAndTheMenuStaysUnsavedWithTheOldFileIntact
          struct rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
          ::setrlimit(RLIMIT_FSIZE, &limit);
        },
-       "Error Code : 101"},
+       "TOP.MNU: Error Code : 101 (disk write error)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -231,7 +231,8 @@ TEST(FileCommands, ADirectoryThatCannotBeEnteredEndsTheCommandWithItsError) {
     fs::rename(c.menus ? t.menus : t.text, t.home / "GONE");
     StartUp(app);
     const auto before = files(t.root);
-    t.console.Then([&] { EXPECT_TRUE(t.Shows("Error Code : 3")); }).Enter();
+    const std::string gone = c.menus ? "C:\\RA\\MENUS" : "C:\\RA\\TEXT";
+    t.console.Then([&] { EXPECT_TRUE(t.Shows(gone + ": Error Code : 3 (path not found)")) << gone; }).Enter();
     c.run(app);
     EXPECT_EQ(files(t.root), before);
   }
@@ -323,7 +324,9 @@ TEST(CopyCommand, NeverDestroysItsSourceAndRefusesAReadOnlyTarget) {
   std::vector<uint8_t> files = t.Menu("FILES.MNU");
   fs::permissions(t.menus / "FILES.MNU", fs::perms::owner_write | fs::perms::group_write |
                   fs::perms::others_write, fs::perm_options::remove);
-  t.console.Type("top\r").Type("files\r").Type("y").Then([&] { EXPECT_TRUE(t.Shows("Error Code : 5")); });
+  t.console.Type("top\r").Type("files\r").Type("y").Then([&] {
+    EXPECT_TRUE(t.Shows("FILES.MNU: Error Code : 5 (access denied)"));
+  });
   t.console.Enter();
   CopyMenuFileCommand(t.A());
   EXPECT_EQ(t.Menu("FILES.MNU"), files);
@@ -348,6 +351,14 @@ TEST(RenameCommand, RenamesAndRefusesANameInUse) {
   RenameMenuFileCommand(t.A());
   EXPECT_EQ(t.Menu("INFO.MNU"), info);
   EXPECT_EQ(t.Menu("SYSOP.MNU"), sysop);
+
+  // A name the system refuses says which rename and why.
+  t.console.Type("info\r").Type("\x19" "nodir\\about\r").Then([&] {
+    EXPECT_TRUE(t.Shows("INFO.MNU to NODIR\\ABOUT.MNU: Error Code : 3 (path not found)"));
+  });
+  t.console.Enter();
+  RenameMenuFileCommand(t.A());
+  EXPECT_EQ(t.Menu("INFO.MNU"), info);
 
   t.console.Type("info\r").Type("\x19" "about\r");
   RenameMenuFileCommand(t.A());

@@ -199,7 +199,9 @@ TEST(GlobalTools, DryRunListsWhatTheRunDoesAndTheRunIsTheGlobalMenus) {
     EXPECT_EQ(Lines(preview.out), c.changes);
     EXPECT_EQ(preview.status, c.status) << preview.err;
     EXPECT_NE(preview.err.find("A dry run: nothing was written."), std::string::npos) << preview.err;
-    EXPECT_NE(preview.err.find("RO.MNU        read-only (error 5)"), std::string::npos) << preview.err;
+    EXPECT_NE(preview.err.find("RO.MNU        read-only:\n                Error Code : 5 (access denied)"),
+              std::string::npos)
+        << preview.err;
     EXPECT_TRUE(FilesIn(cli) == before) << "a dry run wrote";
 
     std::vector<std::string> real = c.args;

@@ -90,7 +90,7 @@ TEST(StartUp, AFirstMenuThatCannotBeReadSaysWhyAndGivesTheEmptyMenu) {
   BbsApp t;
   fs::remove(t.menus / "TOP.MNU");
   fs::create_directory(t.menus / "TOP.MNU");
-  t.console.Then([&] { EXPECT_TRUE(ScreenHas(t, "TOP.MNU could not be read (Error Code : 5)")); }).Enter();
+  t.console.Then([&] { EXPECT_TRUE(ScreenHas(t, "TOP.MNU: Error Code : 5 (access denied)")); }).Enter();
   t.console.Then([&] {
     EXPECT_EQ(t.app->openMenu.Document().fileName, "NONAME.MNU");
     EXPECT_EQ(t.app->openMenu.Document().entryCount, 0);
@@ -162,7 +162,7 @@ TEST(QuitTest, AFailedSaveKeepsTheMenuAndStays) {
   BbsApp t;
   t.console.Then([&] { testing_support::EditMenu(t.app->openMenu, [](MenuDocument&, TextScreen&) {}); });
   t.console.Ext(kit::scan::AltX).Type("y").Type("NODIR\\X\r").Then([&] {
-    EXPECT_TRUE(ScreenHas(t, "Error Code : 3"));
+    EXPECT_TRUE(ScreenHas(t, "NODIR\\X.MNU: Error Code : 3 (path not found)"));
   });
   t.console.Type(" ").Then([&] {
     EXPECT_FALSE(ScreenHas(t, "Error Code"));
@@ -238,7 +238,9 @@ TEST(Failures, AShortConfigFileEndsWithTheReadError) {
   bytes.resize(1000);
   t.WriteBytes(t.home / "CONFIG.RA", bytes);
   EXPECT_EQ(t.Run(), 100);
-  EXPECT_EQ(t.Text(1, 22, 16), "Error Code : 100");
+  // The number with its meaning, then the file it concerns.
+  EXPECT_EQ(t.Text(1, 22, 34), "Error Code : 100 (disk read error)");
+  EXPECT_EQ(t.Text(1, 23, 45), "CONFIG.RA: Error Code : 100 (disk read error)");
   EXPECT_EQ(t.kit->screen.Get(1, 22).attr, 0x07);  // in the closing screen's colours
 }
 

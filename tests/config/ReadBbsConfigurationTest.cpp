@@ -93,7 +93,7 @@ TEST_F(ReadBbsConfigurationTest, AFileThatCannotBeReadSaysSoWithItsErrorNumber) 
     } catch (const Termination& end) {
       EXPECT_EQ(end.exitCode, 5);
     }
-    EXPECT_EQ(fresh.app.closingMessages, std::vector<std::string>{std::string(file) + " could not be read."});
+    EXPECT_EQ(fresh.app.closingMessages, std::vector<std::string>{std::string(file) + ": Error Code : 5 (access denied)"});
   }
 }
 

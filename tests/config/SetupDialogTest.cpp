@@ -102,7 +102,7 @@ TEST(SetupDialog, ASettingsFileThatCannotBeWrittenIsShownAndKestrelGoesOn) {
   struct rlimit limit{100, RLIM_INFINITY};  // less than the record
   ::setrlimit(RLIMIT_FSIZE, &limit);
   t.console.Type("JOE\r\r\r\r\r\r").Then([&] {
-    EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "Error Code : 101"));
+    EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "KESTREL.CTL: Error Code : 101 (disk write error)"));
   });
   t.console.Enter();
   EXPECT_NO_THROW(RunSetupDialog(t.app, false));

@@ -108,7 +108,10 @@ TEST(KestrelE2E, AnInputOutputFailureShowsItsErrorCode) {
   ASSERT_TRUE(tmux.StartKestrel({}, bbs.home.string()));
   ASSERT_TRUE(tmux.WaitForExit()) << tmux.Capture();
   EXPECT_EQ(tmux.ExitStatus(), 100);
-  EXPECT_NE(tmux.Capture().find("Error Code : 100"), std::string::npos) << tmux.Capture();
+  // The closing screen says what and where: the number with its meaning,
+  // and the file.
+  EXPECT_NE(tmux.Capture().find("Error Code : 100 (disk read error)"), std::string::npos) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("CONFIG.RA: Error Code : 100 (disk read error)"), std::string::npos) << tmux.Capture();
 }
 
 TEST(KestrelE2E, AMissingBbsFileLeavesItsMessageReadable) {

@@ -119,8 +119,8 @@ TEST_F(ToolsE2ETest, ExitStatuses) {
            {"--dot --check", 2, "", "--dot goes with --tree"},
            {"--load " + At(bbs.menus / "TOP.MNU"), 2, "", "--load wants --output"},
            {"--dump", 2, "", "--dump wants one menu file"},
-           {"--dump " + At(bbs.menus / "NOSUCH.MNU"), 1, "", "cannot be read (error 2)"},
-           {"--dump " + At(bbs.menus), 1, "", "cannot be read (error 5)"},
+           {"--dump " + At(bbs.menus / "NOSUCH.MNU"), 1, "", "cannot be read: Error Code : 2 (file not found)"},
+           {"--dump " + At(bbs.menus), 1, "", "cannot be read: Error Code : 5 (access denied)"},
        }) {
     SCOPED_TRACE(c.arguments);
     Outcome o = Kestrel(c.arguments);

@@ -303,7 +303,7 @@ TEST(ViewE2E, AFailingPrinterIsReportedAndKestrelGoesOn) {
   Tmux tmux;
   ASSERT_TRUE(tmux.StartKestrelAtBar({"--printer", (bbs.root / "NO" / "SUCH" / "LPT1").string()}, bbs.home.string())) << tmux.Capture();
   tmux.SendKeys({"Right", "Right", "Right", "Right", "Right", "Enter", "Enter"});
-  ASSERT_TRUE(tmux.WaitForText("Error Code : 3")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("/NO/SUCH/LPT1: Error Code : 3 (path not found)")) << tmux.Capture();
   tmux.SendKeys({"Enter"});  // the message drops keys typed before it is put away
   ASSERT_TRUE(tmux.WaitUntilGone("Error Code")) << tmux.Capture();
   ASSERT_TRUE(tmux.WaitForText("Send the menu's commands to the printer")) << tmux.Capture();

@@ -70,8 +70,9 @@ TEST(GridMenuCheck, ListsTheFindingsAndGoesToTheChosenMenuAndEntry) {
 }
 
 // The check reads the files: an unsaved menu is offered for saving first.
-// N checks what is on disk; a finding of the same menu then needs no load,
-// so the change stays and nothing more is asked.
+// N checks what is on disk and says the changes were not checked; a
+// finding of the same menu then needs no load, so the change stays and
+// nothing more is asked.
 TEST(GridMenuCheck, AnUnsavedMenuIsOfferedForSavingFirst) {
   CheckRun t;
   t.Keys("<D><ALT-S>");
@@ -87,6 +88,11 @@ TEST(GridMenuCheck, AnUnsavedMenuIsOfferedForSavingFirst) {
   });
   t.Keys("<F7>n");
   t.Check([&] {
+    EXPECT_TRUE(t.Shows("Checked on disk; not checked: the unsaved changes of ODD.MNU"));
+    EXPECT_FALSE(t.Shows(" Menu check: "));
+  });
+  t.Keys(" ");
+  t.Check([&] {
     EXPECT_TRUE(t.Shows(" Menu check: 2 findings "));
     EXPECT_EQ(t.CurrentLine(), 2);  // ODD's finding at or below row 2
   });
@@ -97,11 +103,12 @@ TEST(GridMenuCheck, AnUnsavedMenuIsOfferedForSavingFirst) {
     EXPECT_FALSE(t.app->openMenu.Saved());
     EXPECT_FALSE(t.Shows("Save menu"));
   });
-  // Y saves, then checks.
+  // Y saves, then checks, with nothing left out.
   t.Keys("<F7>y");
   t.Check([&] {
     EXPECT_TRUE(t.app->openMenu.Saved());
     EXPECT_TRUE(t.Shows(" Menu check: 2 findings "));
+    EXPECT_FALSE(t.Shows("not checked"));
   });
   t.Keys("<ESC><ALT-X>");
   EXPECT_EQ(t.Run({"ODD"}), 0);
@@ -114,6 +121,8 @@ TEST(GridMenuCheck, AnotherMenuIsLoadedAfterTheSaveQuestion) {
   t.Keys("<D><D><D><ALT-S>");
   t.Check([] {});
   t.Keys("<CR><F7>n");
+  t.Check([] {});  // the notice drops keys typed ahead of it
+  t.Keys(" ");
   t.Check([&] { EXPECT_TRUE(t.Shows(" Menu check: 2 findings ")); });
   t.Keys("<CR>");
   t.Check([&] { EXPECT_TRUE(t.Shows("Save menu TOP.MNU (Y/N)")); });
@@ -123,7 +132,11 @@ TEST(GridMenuCheck, AnotherMenuIsLoadedAfterTheSaveQuestion) {
     EXPECT_FALSE(t.app->openMenu.Saved());
     EXPECT_EQ(t.app->grid.currentRow, 4);
   });
-  t.Keys("<F7>n<CR>n");
+  t.Keys("<F7>n");
+  t.Check([] {});
+  t.Keys(" ");
+  t.Check([] {});
+  t.Keys("<CR>n");
   t.Check([&] {
     EXPECT_EQ(t.app->openMenu.Document().fileName, "ODD.MNU");
     EXPECT_EQ(t.app->grid.currentRow, 1);
@@ -142,5 +155,24 @@ TEST(GridMenuCheck, MenusWithNothingToReportSaySo) {
     EXPECT_EQ(t.app->grid.currentRow, 2);
   });
   testing_support::ScriptKeys(t.console, "<ALT-X>");
+  EXPECT_EQ(t.Run(), 0);
+}
+
+// After N no all-clear: the unsaved changes (here a hot key that two
+// entries now share) were not among what the check read.
+TEST(GridMenuCheck, NoAllClearForChangesThatWereNotChecked) {
+  testing_support::BbsApp t;
+  testing_support::ScriptKeys(t.console, "<D><ALT-K>m<CR>");
+  t.console.Then([&] { EXPECT_FALSE(t.app->openMenu.Saved()); });
+  testing_support::ScriptKeys(t.console, "<F7>n");
+  t.console.Then([&] {
+    EXPECT_FALSE(t.app->openMenu.Saved());
+    EXPECT_FALSE(testing_support::ScreenHas(t.kit->screen, "Every menu checked"));
+    EXPECT_TRUE(testing_support::ScreenHas(t.kit->screen,
+                                           "Nothing to report on disk; not checked: the unsaved changes of TOP.MNU"));
+  });
+  testing_support::ScriptKeys(t.console, "<CR>");
+  t.console.Then([] {});
+  testing_support::ScriptKeys(t.console, "<ALT-X>n");
   EXPECT_EQ(t.Run(), 0);
 }

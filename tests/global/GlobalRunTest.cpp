@@ -18,6 +18,7 @@
 #include <map>
 
 #include "global/GlobalRun.h"
+#include "global/RunSummary.h"
 #include "kit/Kit.h"
 #include "support/MenuBytes.h"
 #include "support/ScriptedConsole.h"
@@ -421,7 +422,7 @@ TEST_P(FailedWrite, IsReportedAndTheRunGoesOnWithEveryFileWhole) {
       GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", false);
       std::string wrong;
       if (summary.changed != std::vector<std::string>{"A.MNU", "SMALL.MNU"}) wrong += "not the changed files wanted; ";
-      if (ReasonOf(summary, "BIG.MNU") != "cannot be written (error 101)")
+      if (ReasonOf(summary, "BIG.MNU") != "cannot be written: Error Code : 101 (disk write error)")
         wrong += "BIG.MNU: '" + ReasonOf(summary, "BIG.MNU") + "'; ";
       Files after = Snapshot();
       after.erase("FILLER.DAT");
@@ -459,7 +460,7 @@ TEST_F(GlobalRunTest, AnUnreadableFileIsReportedAndLeftAlone) {
   Put("SECRET.MNU", Menu("s", {Command(1, "Main", "MAIN", 'M')}));
   fs::permissions(dir / "SECRET.MNU", fs::perms::none);
   GlobalRunSummary summary = Run(GlobalOperation::Replace, DataPattern("MAIN"), DataPattern("TOP"), "*", true);
-  EXPECT_EQ(ReasonOf(summary, "SECRET.MNU"), "cannot be read (error 5)");
+  EXPECT_EQ(ReasonOf(summary, "SECRET.MNU"), "cannot be read: Error Code : 5 (access denied)");
   EXPECT_TRUE(summary.changed.empty());
 }
 
@@ -488,6 +489,9 @@ TEST_F(GlobalRunTest, ADirectoryThatCannotBeSearchedIsSaidSo) {
   GlobalRunSummary summary = Run(GlobalOperation::Delete, DataPattern("A"), ClearedPattern(), "C:\\NODIR\\*", false);
   EXPECT_EQ(summary.searchError, 3);
   EXPECT_EQ(summary.lookedAt, 0);
+  const std::vector<std::string> lines = SummaryLines(summary);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "The menus could not be searched: C:\\NODIR\\*.MNU:"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  Error Code : 3 (path not found)."), lines.end());
   summary = Run(GlobalOperation::Delete, DataPattern("A"), ClearedPattern(), "NOTHING*", false);
   EXPECT_EQ(summary.searchError, 0);  // nothing found is no error
 }

@@ -15,19 +15,24 @@ TEST(SummaryLines, CountsReasonsAndNames) {
   summary.lookedAt = 5;
   summary.changed = {"A.MNU", "B.MNU", "C.MNU", "D.MNU"};
   summary.skipped = {{"NOTES.TXT", "not whole 167-byte records"},
-                     {"AVERYLONGHOSTNAME.MNU", "cannot be read (error 5)"},
+                     {"AVERYLONGHOSTNAME.MNU", "cannot be read: Error Code : 5 (access denied)"},
                      {"X.MNU", "a reason that is far too long to stand on one line of the window"}};
   summary.aborted = true;
+  summary.flushError = 101;
+  summary.directory = "C:\\RA\\MENUS\\";
   std::vector<std::string> expected = {
       "Menus looked at : 5",
       "Menus changed   : 4",
       "Menus skipped   : 3",
       "The run was aborted: the menus after the last",
       "one looked at were left as they were.",
+      "Flushing to the disk failed: C:\\RA\\MENUS\\:",
+      "  Error Code : 101 (disk write error).",
       "",
       "Skipped, left as they were:",
       "  NOTES.TXT     not whole 167-byte records",
-      "  AVERYLONGHOSTNAME.MNU cannot be read (error 5)",
+      "  AVERYLONGHOSTNAME.MNU cannot be read:",
+      "                Error Code : 5 (access denied)",
       "  X.MNU         a reason that is far too long to",
       "                stand on one line of the window",
       "",

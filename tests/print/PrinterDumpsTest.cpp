@@ -60,7 +60,10 @@ TEST(PrinterDumps, RelatedTextsGoOnPastAMissingFile) {
   t.bbs.WriteBytes(t.bbs.text / "WELCOME.ASC", "Hello\r\n\xdb caller\r\n\x1agone");
   t.bbs.WriteBytes(t.bbs.text / "EMPTY.ASC", "");
   dos::Printer printer((t.bbs.root / "LPT1").string());
-  t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "Not printed: MISSING.ASC : Error Code : 2")); })
+  t.console
+      .Then([&] {
+        EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "Not printed: MISSING.ASC : Error Code : 2 (file not found)"));
+      })
       .Enter();
   PrintRelatedTexts(t.kit, t.drives, printer, "C:\\RA\\TEXT\\", MenuOfRelatedTexts({"WELCOME", "MISSING", "EMPTY"}));
   EXPECT_EQ(Bytes(t, t.bbs.root / "LPT1"),
@@ -90,11 +93,12 @@ TEST(PrinterDumps, AFailingPrinterIsReportedAndNothingElseHappens) {
     std::string target;
     std::string report;
   } cases[] = {
-      {(t.bbs.root / "NO" / "LPT1").string(), "Error Code : 3"},
-      {(t.bbs.root / "ADIR").string(), "Error Code : 5"},
-      {"|cat > /dev/null; exit 3", "Error Code : 101"},
-      {"|exec 0<&-; sleep 0.2", "Error Code : 101"},  // stops reading
-      {"|no-such-printer-command", "Error Code : 101"},
+      // The message names the printer (a long path gives up its start).
+      {(t.bbs.root / "NO" / "LPT1").string(), "/NO/LPT1: Error Code : 3 (path not found)"},
+      {(t.bbs.root / "ADIR").string(), "/ADIR: Error Code : 5 (access denied)"},
+      {"|cat > /dev/null; exit 3", "Printer |cat > /dev/null; exit 3: Error Code : 101 (disk write error)"},
+      {"|exec 0<&-; sleep 0.2", "Error Code : 101 (disk write error)"},  // stops reading
+      {"|no-such-printer-command", "Printer |no-such-printer-command: Error Code : 101 (disk write error)"},
   };
   // Longer than a pipe holds, so that a command that stops reading is noticed.
   std::string big;

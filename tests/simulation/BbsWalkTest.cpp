@@ -46,7 +46,9 @@ void WriteMenu(DemoApp& t, const std::string& name, const std::string& prompt, c
 }
 
 int Walk(DemoApp& t, uint16_t level, std::string_view firstMenu = "TOP") {
-  return SimulateBbs(t.kit, t.drives, Bbs, firstMenu, level, ".ANS");
+  WalkFailure failure = SimulateBbs(t.kit, t.drives, Bbs, firstMenu, level, ".ANS");
+  EXPECT_EQ(failure.file.empty(), failure.error == 0);
+  return failure.error;
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(RunEditor, TheConfirmedLineRunsInTheTextDirectory) {
 TEST(RunEditor, ATextDirectoryThatCannotBeEnteredRunsNothing) {
   DemoApp t;
   ArgumentRecorder recorder(t.bbs.root);
-  t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "Error Code : 3")); }).Enter();
+  t.console.Then([&] { EXPECT_TRUE(testing_support::ScreenHas(t.kit.screen, "C:\\RA\\NO\\SUCH: Error Code : 3 (path not found)")); }).Enter();
   RunRelatedAsciiEditor(t.kit, t.drives, Editors("RECORD-ARGS", "RECORD-ARGS"), "C:\\RA\\NO\\SUCH",
                         MenuWithRelatedText("WELCOME"));
   EXPECT_FALSE(recorder.Ran());

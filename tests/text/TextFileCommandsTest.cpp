@@ -110,8 +110,8 @@ TEST_F(TextFileCommands, ANameTheSystemRefusesShowsItsErrorAndAsksAgain) {
     const char* error;
   };
   const Case cases[] = {
-      {"nodir\\x.txt<CR>", "Error Code : 3"},
-      {"ro.txt<CR>y", "Error Code : 5"},
+      {"nodir\\x.txt<CR>", "NODIR\\X.TXT: Error Code : 3 (path not found)"},
+      {"ro.txt<CR>y", "RO.TXT: Error Code : 5 (access denied)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -133,3 +133,25 @@ TEST(InputLine, LeavesNoOptionSetForTheNextField) {
   t.console.Type("small\r");
   EXPECT_EQ(InputLine(*t.kit, true, 7, 15, 25, "Prompt", ""), "small");
 }
+
+// A failure names its file, the number and its meaning; a path too long
+// for the window gives up its start, never the number or the meaning.
+TEST(ShowFileError, NamesTheFileTheNumberAndItsMeaning) {
+  const std::string longPath = "C:\\" + std::string(70, 'D') + "\\TOP.MNU";
+  struct Case {
+    std::string file;
+    int error;
+    std::string shown;
+  } cases[] = {
+      {"TOP.MNU", 5, "TOP.MNU: Error Code : 5 (access denied)"},
+      {"C:\\RA\\TEXT", 3, "C:\\RA\\TEXT: Error Code : 3 (path not found)"},
+      {longPath, 150, "..." + longPath.substr(longPath.size() - 32) + ": Error Code : 150 (disk write-protected)"},
+  };
+  for (const Case& c : cases) {
+    BareApp t;
+    std::string row;
+    t.console.Then([&] { row = t.Row(12); }).Enter();
+    ShowFileError(*t.kit, c.file, c.error);
+    EXPECT_NE(row.find(" " + c.shown + " "), std::string::npos) << row;
+  }
+}

@@ -478,7 +478,7 @@ TEST(FileSelector, AFailedCreateIsShownAndTheListGoesOn) {
   bool shown = false, listed = false;
   auto chosen = t.Run("NEW<CR>y<CHECK> <CHECK><ESC>", [&] {
     if (!shown) {
-      shown = t.Shows("Error Code : 101");
+      shown = t.Shows("NEW.MNU: Error Code : 101 (disk write error)");
     } else {
       listed = t.Cells()[0] == "TOP";
     }
@@ -497,7 +497,8 @@ TEST(FileSelector, AFailedListingIsShownAndEndsTheSelector) {
     Rig t;
     bool shown = false;
     kit::Screen before = t.kit->screen;
-    auto chosen = t.Run("<CHECK> ", [&] { shown = t.Shows("Error Code : 3"); }, "C:\\NOSUCH\\*.MNU");
+    auto chosen = t.Run("<CHECK> ", [&] { shown = t.Shows("C:\\NOSUCH\\*.MNU: Error Code : 3 (path not found)"); },
+                        "C:\\NOSUCH\\*.MNU");
     EXPECT_TRUE(shown);
     EXPECT_FALSE(chosen);
     EXPECT_EQ(t.kit->screen.Cells(), before.Cells());
@@ -511,7 +512,7 @@ TEST(FileSelector, AFailedListingIsShownAndEndsTheSelector) {
       if (fs::exists(t.Menus("GONE")))
         fs::remove(t.Menus("GONE"));
       else
-        shown = t.Shows("Error Code : 3");
+        shown = t.Shows("C:\\MENUS\\GONE\\*.MNU: Error Code : 3 (path not found)");
     });
     EXPECT_TRUE(shown);
     EXPECT_FALSE(chosen);
