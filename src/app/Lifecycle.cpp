@@ -49,9 +49,8 @@ void KeepUnsavedMenu(App& app) {
 void StartUp(App& app) {
   kit::Kit& kit = app.kit;
   InitGlobalOperations(app);
-  app.state.monochrome = kit.monochrome;
   if (kit.mouse.present) {
-    if (app.state.monochrome)
+    if (kit.monochrome)
       kit.mouse.SetPointerLook(false, ' ', 0xF0);
     else
       kit.mouse.SetPointerLook(true, ' ', 0x2F);

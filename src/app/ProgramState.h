@@ -10,7 +10,6 @@ namespace kestrel {
 
 struct ProgramState {
   std::string homeDirectory;  // DOS path, the current directory at start
-  bool monochrome = false;
   uint16_t simulationLevel = 64000;
   bool quitRequested = false;
   CommandCode currentCommand = CommandCode::Start;  // the first turn opens the grid editor

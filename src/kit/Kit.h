@@ -29,7 +29,7 @@ class Kit {
   Screen screen;
   Mouse mouse;
   WindowStack windows;
-  bool monochrome = false;
+  bool monochrome = false;  // the backend's, taken at the start; every screen asks here
   Backend& backend;
 
   void OpenWindow(const WindowSpec& shape) { windows.Open(screen, shape); }

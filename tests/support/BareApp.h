@@ -25,7 +25,6 @@ struct BareApp {
     console.mono = mono;
     kit = std::make_unique<kit::Kit>(console);
     app = std::make_unique<kestrel::App>(*kit, drives);
-    app->state.monochrome = mono;
   }
   kit::Screen& Screen() { return kit->screen; }
   // The grid over the app, for the calls that move its view.
