@@ -28,10 +28,8 @@ using LayerOrder = std::vector<std::set<std::string>>;
 // nothing of each other.
 const LayerOrder& ProgramLayers() {
   static const LayerOrder layers = {
-      {"kit"},  {"dos"},    {"ui"},
-      {"help"}, {"menu"},   {"config"},
-      {"text"}, {"simulation", "print", "check"},
-      {"editor"}, {"global"}, {"app"},
+      {"kit", "dos"}, {"ui"},     {"help"},   {"menu"}, {"config"}, {"text"},
+      {"simulation", "print", "check"},      {"editor"}, {"global"}, {"app"},
   };
   return layers;
 }
