@@ -103,8 +103,9 @@ std::string WaitForRows(Tmux& tmux, const kit::TallScreen& tall, int first) {
 
 // File, View text on a real file of 712 rows: it ends drawn as the console
 // device draws it, then scrolls back by rows and pages, to its top and to
-// its end again, each screen the rows the console device drew there; Tab
-// shows its SAUCE record, and a key closes the viewer.
+// its end again, and with the wheel, each screen the rows the console
+// device drew there; Tab shows its SAUCE record, and a key closes the
+// viewer.
 TEST(ViewE2E, ViewTextScrollsThroughALongFile) {
   SKIP_WITHOUT_TMUX();
   testing_support::TempBbs bbs;
@@ -132,6 +133,11 @@ TEST(ViewE2E, ViewTextScrollsThroughALongFile) {
     tmux.SendKeys({step.key});
     EXPECT_EQ(WaitForRows(tmux, tall, step.top), "") << "after " << step.key;
   }
+  // The wheel as the terminal reports it: two notches up, one down.
+  tmux.SendBytes("\x1b[<64;40;12M\x1b[<64;40;12M");
+  EXPECT_EQ(WaitForRows(tmux, tall, last - 6), "") << "two notches up";
+  tmux.SendBytes("\x1b[<65;40;12M");
+  EXPECT_EQ(WaitForRows(tmux, tall, last - 3), "") << "one notch down";
   tmux.SendKeys({"Home", "Tab"});
   ASSERT_TRUE(tmux.WaitForText(" SAUCE ")) << tmux.Capture();
   tmux.SendKeys({"Escape"});
