@@ -106,12 +106,14 @@ void ShowNewName(App& app) {
   ClearGridHint(grid);
 }
 
-void SaveUnderCurrentName(App& app) {
+// True once written.
+bool SaveUnderCurrentName(App& app) {
   OpenMenu& open = app.openMenu;
   open.SetPreviousFileName(open.Document().fileName);
   // A failure is shown there; the menu stays unsaved.
-  SaveMenuUnder(app, open.Document().fileName);
+  bool saved = SaveMenuUnder(app, open.Document().fileName);
   ShowNewName(app);
+  return saved;
 }
 
 }  // namespace
@@ -140,8 +142,14 @@ void SaveCommand(App& app) {
 void WriteToCommand(App& app) {
   std::optional<std::string> name = AskMenuName(app, 10, 10, "New Name", app.openMenu.Document().fileName);
   if (!name) return;
+  // A write that failed or was refused leaves the menu under the name it
+  // had: the new one names no file of it.
+  const std::string before = app.openMenu.Document().fileName;
   app.openMenu.SetFileName(*name);
-  SaveUnderCurrentName(app);
+  if (SaveUnderCurrentName(app)) return;
+  app.openMenu.SetFileName(before);
+  app.openMenu.SetPreviousFileName(before);
+  ShowNewName(app);
 }
 
 void DirectoryCommand(App& app) {

@@ -151,6 +151,12 @@ TEST(WriteToCommand, AlwaysWritesAsksBeforeReplacingAndShowsTheNewName) {
   WriteToCommand(t.A());
   EXPECT_EQ(t.Menu("INFO.MNU"), info);
   EXPECT_FALSE(t.A().openMenu.Saved());
+  EXPECT_EQ(t.A().openMenu.Document().fileName, "COPY1.MNU");  // not written: the name it had
+  // Nor after a write the system refuses.
+  t.console.Type("\x19" "nodir\\x\r").Enter();
+  WriteToCommand(t.A());
+  EXPECT_EQ(t.A().openMenu.Document().fileName, "COPY1.MNU");
+  EXPECT_EQ(t.Text(nameColumn - 1, 25, 11), " COPY1.MNU ");
   t.console.Type("\x19" "info\r").Type("y");
   WriteToCommand(t.A());
   EXPECT_EQ(t.PromptOf("INFO.MNU"), "Changed : ");
