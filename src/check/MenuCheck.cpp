@@ -32,8 +32,10 @@ dos::DosError CheckMenus(dos::Drives& drives, const CheckSetup& setup, std::stri
                          std::vector<Finding>& findings) {
   findings.clear();
   const std::string& menuPath = setup.bbs.setup.menuPath;
-  std::vector<dos::DirEntry> files;
-  if (int error = dos::FindFiles(drives, dos::PathIn(menuPath, pattern), 0, files)) return error;
+  // Every name, also one that cannot be read as a file (a directory, a
+  // dangling link): it is reported, not passed over.
+  std::vector<std::string> files;
+  if (int error = dos::FindNames(drives, dos::PathIn(menuPath, pattern), files)) return error;
 
   MenuWeb web(drives, menuPath);
   const std::string first = FirstMenuFile(setup);
@@ -48,8 +50,8 @@ dos::DosError CheckMenus(dos::Drives& drives, const CheckSetup& setup, std::stri
   const size_t cut = pattern.find_last_of("\\:");
   const std::string directory(cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1));
   std::set<std::string> checked;  // a host may hold one name in two spellings
-  for (const dos::DirEntry& file : files) {
-    const WebMenu& menu = web.Menu(dos::AsciiUpper(directory + file.name));
+  for (const std::string& file : files) {
+    const WebMenu& menu = web.Menu(dos::AsciiUpper(directory + file));
     if (!checked.insert(menu.file).second) continue;
     if (menu.error) {
       findings.push_back(Finding{menu.file, 0, ErrorText(menu.error)});

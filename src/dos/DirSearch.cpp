@@ -64,9 +64,15 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return MatchPart(p.name, n.name) && MatchPart(p.extension, n.extension);
 }
 
-DosError FindFiles(const Drives& drives, std::string_view pattern, uint8_t attributeMask,
-                   std::vector<DirEntry>& found) {
-  found.clear();
+namespace {
+
+// A pattern's directory (absolute, as DOS text) and the wildcard of its
+// names ("*.*" when it ends in a backslash).
+struct SearchPlace {
+  std::string dosDir, filePart;
+};
+
+SearchPlace PlaceOf(const Drives& drives, std::string_view pattern) {
   std::string text(pattern);
   std::replace(text.begin(), text.end(), '/', '\\');
   size_t cut = text.rfind('\\');
@@ -81,8 +87,38 @@ DosError FindFiles(const Drives& drives, std::string_view pattern, uint8_t attri
     filePart = text;
   }
   if (filePart.empty()) filePart = "*.*";
+  return {drives.Absolute(dirPart), filePart};
+}
 
-  std::string dosDir = drives.Absolute(dirPart);
+bool ByNameWithoutCase(const std::string& a, const std::string& b) {
+  std::string ua = UpperAscii(a), ub = UpperAscii(b);
+  return ua != ub ? ua < ub : a < b;
+}
+
+}  // namespace
+
+DosError FindNames(const Drives& drives, std::string_view pattern, std::vector<std::string>& names) {
+  names.clear();
+  const SearchPlace place = PlaceOf(drives, pattern);
+  fs::path host;
+  if (int error = drives.ToHost(place.dosDir, host)) return error;
+  std::error_code ec;
+  if (!fs::is_directory(host, ec)) return PathNotFound;
+  for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (!IsHiddenName(name) && WildcardMatch(place.filePart, name)) names.push_back(name);
+  }
+  if (ec) return ErrorFromErrno(ec.value(), false);
+  std::sort(names.begin(), names.end(), ByNameWithoutCase);
+  return names.empty() ? FileNotFound : Ok;
+}
+
+DosError FindFiles(const Drives& drives, std::string_view pattern, uint8_t attributeMask,
+                   std::vector<DirEntry>& found) {
+  found.clear();
+  const SearchPlace place = PlaceOf(drives, pattern);
+  const std::string& dosDir = place.dosDir;
+  const std::string& filePart = place.filePart;
   fs::path host;
   if (int error = drives.ToHost(dosDir, host)) return error;
   std::error_code ec;
@@ -126,10 +162,8 @@ DosError FindFiles(const Drives& drives, std::string_view pattern, uint8_t attri
     if (describe(name, entry) && wanted(entry)) rest.push_back(entry);
   }
   ::close(dirFd);
-  std::sort(rest.begin(), rest.end(), [](const DirEntry& a, const DirEntry& b) {
-    std::string ua = UpperAscii(a.name), ub = UpperAscii(b.name);
-    return ua != ub ? ua < ub : a.name < b.name;
-  });
+  std::sort(rest.begin(), rest.end(),
+            [](const DirEntry& a, const DirEntry& b) { return ByNameWithoutCase(a.name, b.name); });
   found = std::move(dots);
   found.insert(found.end(), rest.begin(), rest.end());
   return found.empty() ? FileNotFound : Ok;

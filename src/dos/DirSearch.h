@@ -48,4 +48,11 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 DosError FindFiles(const Drives& drives, std::string_view pattern, uint8_t attributeMask,
                    std::vector<DirEntry>& found);
 
+// Every name the pattern matches, whatever it names: also directories,
+// FIFOs and devices, and links that lead nowhere or round in a loop, which
+// FindFiles leaves out; not "." and "..", nor hidden names. For a report
+// that must not pass over what cannot be read. Sorted as FindFiles sorts.
+// 0, 2 (nothing matched), 3 (path not found), 15 (invalid drive).
+DosError FindNames(const Drives& drives, std::string_view pattern, std::vector<std::string>& names);
+
 }  // namespace dos

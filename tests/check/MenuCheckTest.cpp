@@ -1,6 +1,8 @@
 // The menu checker and the menu tree over a copy of the demo BBS.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,6 +66,22 @@ class MenuCheckTest : public ::testing::Test {
 };
 
 TEST_F(MenuCheckTest, TheDemoBbsHasNothingToReport) { EXPECT_EQ(Check(), std::vector<std::string>{}); }
+
+// A name the pattern matches that cannot be read as a file is reported as
+// a FIFO is, never passed over in silence; one named alone as well.
+TEST_F(MenuCheckTest, WhatCannotBeReadAsAFileIsReported) {
+  ASSERT_EQ(::mkfifo((bbs.menus / "PIPE.MNU").c_str(), 0644), 0);
+  fs::create_directory(bbs.menus / "DIR.MNU");
+  fs::create_symlink(bbs.menus / "GONE.MNU", bbs.menus / "DANGLE.MNU");
+  fs::create_symlink("LOOP.MNU", bbs.menus / "LOOP.MNU");
+  EXPECT_EQ(Check(), (std::vector<std::string>{
+                         "DANGLE.MNU:0: cannot be read: Error Code : 2 (file not found)",
+                         "DIR.MNU:0: cannot be read: Error Code : 5 (access denied)",
+                         "LOOP.MNU:0: cannot be read: Error Code : 3 (path not found)",
+                         "PIPE.MNU:0: cannot be read: Error Code : 5 (access denied)",
+                     }));
+  EXPECT_EQ(Check("DIR.MNU"), std::vector<std::string>{"DIR.MNU:0: cannot be read: Error Code : 5 (access denied)"});
+}
 
 // An area given by number is looked for in the directory FILES.RA gives it.
 TEST_F(MenuCheckTest, AnAreaWhoseDirectoryIsGoneIsReported) {
