@@ -103,7 +103,6 @@ void RunSetupDialog(App& app, bool firstTime) {
   // After Esc this brings back what the file holds, so an abandoned dialog
   // leaves no trace; the switches go back to their start-up values.
   ReadConfiguration(app);
-  ShowMouse(app.kit);
 }
 
 }  // namespace kestrel

@@ -6,7 +6,7 @@
 #include "dos/Drives.h"
 #include "kit/ColoursAndCursor.h"
 #include "kit/MousePointer.h"
-#include "kit/WaitForKeyOrClick.h"
+#include "kit/Input.h"
 #include "print/PrinterDumps.h"
 #include "simulation/Simulation.h"
 #include "text/ExternalEditors.h"

@@ -6,7 +6,9 @@
 #include "kit/MousePointer.h"
 #include "dos/AsciiCase.h"
 #include "kit/FieldEditor.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 
 namespace kestrel {
 
@@ -47,7 +49,7 @@ bool EditTextField(kit::Kit& kit, int row, int maxLength, std::string& value, bo
 }  // namespace
 
 YesNoResult EditYesNo(kit::Kit& kit, int row, char current) {
-  DrainMouseClicks(kit);
+  kit::DrainClicks(kit);
   char letter = current;
   auto show = [&](uint8_t attr) {
     kit.screen.Put(YesNoColumn, row, kit::Cell{static_cast<uint8_t>(letter), attr});
@@ -57,9 +59,9 @@ YesNoResult EditYesNo(kit::Kit& kit, int row, char current) {
   kit.screen.SetCursorShape(kit::CursorShape::Normal);
   uint8_t last = 0;
   while (last != kit::ch::Enter && last != kit::ch::Esc) {
-    kit.WaitForInput();
-    if (kit.KeyPressed()) {
-      kit::Key key = kit.ReadKeyEvent();
+    kit::WaitForInput(kit);
+    if (kit::KeyPressed(kit)) {
+      kit::Key key = kit::ReadKey(kit);
       if (key.Extended()) continue;
       last = key.ch;
       last = static_cast<uint8_t>(dos::AsciiUpper(static_cast<char>(last)));
@@ -79,9 +81,8 @@ YesNoResult EditYesNo(kit::Kit& kit, int row, char current) {
 }
 
 bool EditSettings(kit::Kit& kit, ProgramSettings& s) {
-  HideMouse(kit);
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{11, 8, 70, 19}, 0x0E, 0x0B, 0x0B, " SetUp "));
-  kit.screen.SetWindow(kit::WholeScreen);
+  kit::ModalScope dialog(kit, kit::FramedWindow(kit::Rect{11, 8, 70, 19}, 0x0E, 0x0B, 0x0B, " SetUp "),
+                         {.text = kit::TextArea::WholeScreen});
 
   struct Label {
     int row;
@@ -112,7 +113,6 @@ bool EditSettings(kit::Kit& kit, ProgramSettings& s) {
   completed = completed && yesNo(13, s.manualFlag) && yesNo(14, s.backupFlag) && yesNo(15, s.flagsEditFlag);
 
   kit.screen.SetCursorShape(kit::CursorShape::Hidden);
-  kit.EraseTopWindow();
   return completed;
 }
 

@@ -61,10 +61,12 @@ void DrawFormValue(kit::Kit& kit, const MenuEntry& entry, int x, int y, FormFiel
                        WithForeground(colour, ValueColour));
 }
 
-void DrawEntryForm(kit::Kit& kit, const MenuEntry& entry, int x, int y, std::string_view title,
-                   uint8_t colour) {
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{x, y, x + FormRight, y + FormBottom}, colour, colour, colour,
-                                   std::string(title)));
+kit::ModalScope OpenEntryForm(kit::Kit& kit, const MenuEntry& entry, int x, int y, std::string_view title,
+                              uint8_t colour, const kit::ModalOptions& options) {
+  kit::ModalScope form(kit,
+                       kit::FramedWindow(kit::Rect{x, y, x + FormRight, y + FormBottom}, colour, colour, colour,
+                                         std::string(title)),
+                       options);
   kit::Screen& screen = kit.screen;
   for (int f = 1; f <= FormFieldCount; ++f) {
     const FormLabel& label = Labels[f];
@@ -75,6 +77,7 @@ void DrawEntryForm(kit::Kit& kit, const MenuEntry& entry, int x, int y, std::str
                 WithForeground(colour, ValueColour));
     DrawFormValue(kit, entry, x, y, static_cast<FormField>(f), colour);
   }
+  return form;
 }
 
 }  // namespace kestrel

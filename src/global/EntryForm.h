@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/ModalScope.h"
 #include "menu/MenuRecord.h"
 
 namespace kit {
@@ -26,10 +27,10 @@ constexpr int FormBottom = 6;
 std::string FormValueText(const MenuEntry& entry, FormField field);
 
 // Opens a window over columns x to x + 46 and rows y to y + 6 (double
-// frame, window, frame and title in colour) and fills it; the caller
-// closes it with EraseTopWindow.
-void DrawEntryForm(kit::Kit& kit, const MenuEntry& entry, int x, int y, std::string_view title,
-                   uint8_t colour);
+// frame, window, frame and title in colour) and fills it; it stays open
+// while the scope given back does.
+kit::ModalScope OpenEntryForm(kit::Kit& kit, const MenuEntry& entry, int x, int y, std::string_view title,
+                              uint8_t colour, const kit::ModalOptions& options);
 
 // Writes one value again, in the form's value colour for that colour.
 void DrawFormValue(kit::Kit& kit, const MenuEntry& entry, int x, int y, FormField field, uint8_t colour);

@@ -5,6 +5,7 @@
 #include "global/PatternEditor.h"
 #include "global/RunSummary.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
 
@@ -77,16 +78,19 @@ std::optional<GlobalRunSummary> Go(const GlobalContext& context, GlobalState& st
   static const EntryPattern Unused = ClearedPattern();
   const EntryPattern& second = patterns.second ? *patterns.second : Unused;
 
-  HideMouse(kit);
-  size_t depth = kit.windows.Depth();
   uint8_t titleAttr = operation == GlobalOperation::Delete ? colours.screen | Blink : colours.screen;
-  kit.OpenWindow(kit::FramedWindow(kit::WholeScreen, colours.screen, titleAttr, colours.screen, texts.runTitle));
+  kit::ModalScope screen(kit,
+                         kit::FramedWindow(kit::WholeScreen, colours.screen, titleAttr, colours.screen, texts.runTitle));
   kit.screen.FastWrite(17, 20, "Searching menus : " + *patterns.wildcard, colours.screen);
-  DrawEntryForm(kit, *patterns.first, FirstFormColumn, FirstFormRow, texts.firstFormTitle, colours.form);
+  const kit::ModalOptions inside{.hidePointer = false};
+  kit::ModalScope firstForm = OpenEntryForm(kit, *patterns.first, FirstFormColumn, FirstFormRow,
+                                            texts.firstFormTitle, colours.form, inside);
+  std::optional<kit::ModalScope> secondForm;
   if (patterns.second)
-    DrawEntryForm(kit, second, FirstFormColumn, SecondFormRow, texts.secondFormTitle, colours.form);
-  kit.OpenWindow(kit::FramedWindow(ListWindow, colours.form, colours.form, colours.form, " Modified Menus "));
-  kit.screen.SetWindow(kit::WholeScreen);
+    secondForm.emplace(OpenEntryForm(kit, second, FirstFormColumn, SecondFormRow, texts.secondFormTitle,
+                                     colours.form, inside));
+  kit::ModalScope list(kit, kit::FramedWindow(ListWindow, colours.form, colours.form, colours.form, " Modified Menus "),
+                       {.hidePointer = false, .text = kit::TextArea::WholeScreen});
   uint8_t prompt = kit::MakeAttr(colours.promptForeground, colours.promptBackground);
   const std::string startPrompts[] = {"Press any key or left mouse button to begin. ",
                                       "Press ESC or right mouse button to abort.    "};
@@ -104,12 +108,6 @@ std::optional<GlobalRunSummary> Go(const GlobalContext& context, GlobalState& st
                                  context.menuDirectory, context.options, colours);
     ShowRunSummary(kit, *summary, colours.form);
   }
-
-  // The pointer is still hidden from the start (the run and the summary
-  // hide and show it in pairs); one more hide here would leave it hidden
-  // after the run screen, as the pointer counts hides the way DOS did.
-  while (kit.windows.Depth() > depth) kit.EraseTopWindow();
-  ShowMouse(kit);
   return summary;
 }
 

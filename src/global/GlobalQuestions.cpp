@@ -1,6 +1,7 @@
 #include "global/GlobalQuestions.h"
 
 #include "kit/CharCase.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 #include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
@@ -17,16 +18,11 @@ bool WaitAcceptOrCancel(kit::Kit& kit, uint8_t& lastKey) {
   lastKey = ' ';
   bool rightButton = false;
   // A click from before the prompt appeared must not answer it.
-  DrainMouseClicks(kit);
+  kit::DrainClicks(kit);
   for (;;) {
-    if (kit.KeyPressed()) {
-      uint8_t ch = kit.ReadKey();
-      if (ch == 0) {
-        kit.ReadKey();
-        lastKey = 0;
-      } else {
-        lastKey = kit::UpCase437(ch);
-      }
+    if (kit::KeyPressed(kit)) {
+      kit::Key key = kit::ReadKey(kit);
+      lastKey = key.Extended() ? 0 : kit::UpCase437(key.ch);
       break;
     }
     if (kit.mouse.present) {
@@ -36,9 +32,9 @@ bool WaitAcceptOrCancel(kit::Kit& kit, uint8_t& lastKey) {
       }
       if (kit.mouse.TakePresses(kit::MouseButton::Left) > 0) break;
     }
-    kit.WaitForInput();
+    kit::WaitForInput(kit);
   }
-  DrainMouseClicks(kit);
+  kit::DrainClicks(kit);
   return !rightButton && lastKey != kit::ch::Esc;
 }
 

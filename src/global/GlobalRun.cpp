@@ -10,7 +10,9 @@
 #include "global/GlobalQuestions.h"
 #include "global/MenuImageEdit.h"
 #include "kit/ColoursAndCursor.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/MousePointer.h"
 
 namespace kestrel {
@@ -84,7 +86,8 @@ void ListModified(GlobalRun& run, std::string_view name) {
 // button) or N (or the right button); Esc asks whether to abort the run.
 bool Confirm(GlobalRun& run, std::string_view name, const MenuEntry& match) {
   kit::Kit& kit = run.kit;
-  DrawEntryForm(kit, match, ConfirmColumn, ConfirmRow, " A match in " + std::string(name) + " ", run.colours.confirm);
+  kit::ModalScope form = OpenEntryForm(kit, match, ConfirmColumn, ConfirmRow, " A match in " + std::string(name) + " ",
+                                       run.colours.confirm, {.hidePointer = false});
   uint8_t key = ' ';
   bool accepted = false;
   for (;;) {
@@ -93,7 +96,6 @@ bool Confirm(GlobalRun& run, std::string_view name, const MenuEntry& match) {
     run.abortRequested = AskAbortGlobal(kit);
     if (run.abortRequested) break;
   }
-  kit.EraseTopWindow();
   return accepted && key != 'N' && !run.abortRequested;
 }
 
@@ -102,13 +104,7 @@ bool Confirm(GlobalRun& run, std::string_view name, const MenuEntry& match) {
 void LookForAbort(GlobalRun& run) {
   kit::Kit& kit = run.kit;
   bool ask = false;
-  while (!ask && kit.KeyPressed()) {
-    uint8_t ch = kit.ReadKey();
-    if (ch == 0)
-      kit.ReadKey();
-    else
-      ask = ch == kit::ch::Esc;
-  }
+  while (!ask && kit::KeyPressed(kit)) ask = kit::ReadKey(kit) == kit::Char(kit::ch::Esc);
   if (!ask && kit.mouse.present) ask = kit.mouse.TakePresses(kit::MouseButton::Right) > 0;
   if (ask) run.abortRequested = AskAbortGlobal(kit);
 }
@@ -192,7 +188,7 @@ GlobalRunSummary RunGlobalOperation(kit::Kit& kit, const dos::Drives& drives, Gl
                                     const EntryPattern& first, const EntryPattern& second,
                                     std::string_view wildcard, std::string_view menuDirectory,
                                     const GlobalRunOptions& options, const GlobalColours& colours) {
-  HideMouse(kit);
+  kit::ModalScope hidden(kit, kit::ModalOptions{});
   GlobalRun run{.kit = kit, .operation = operation, .first = first, .second = second, .options = options,
                 .colours = colours, .abortRequested = false, .listColumn = 1, .listRow = 1, .backupNames = {},
                 .summary = {}, .directory = {}};
@@ -224,7 +220,6 @@ GlobalRunSummary RunGlobalOperation(kit::Kit& kit, const dos::Drives& drives, Gl
   bool wrote = !options.dryRun && (!run.summary.changed.empty() || !run.backupNames.empty());
   if (wrote) run.summary.flushError = run.directory.Flush();
   run.summary.aborted = run.abortRequested;
-  ShowMouse(kit);
   return run.summary;
 }
 

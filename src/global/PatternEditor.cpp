@@ -3,12 +3,13 @@
 #include <string>
 
 #include "editor/FieldEditors.h"
-#include "editor/KeyOrClick.h"
 #include "editor/TextNumber.h"
 #include "global/EntryForm.h"
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/MousePointer.h"
 
 namespace kestrel {
@@ -66,10 +67,10 @@ void EditKey(PatternForm& form) {
   int col = form.ValueColumn(), row = form.Row(FormField::Key);
   kit.screen.SetCursorPosition(col, row);
   kit.screen.SetCursorShape(kit::CursorShape::Normal);
-  DrainMouseClicks(kit);
+  kit::DrainClicks(kit);
   uint8_t pending = form.pattern.hotKey;
   for (;;) {
-    kit::Key key = ReadKeyOrClick(kit);
+    kit::Key key = kit::ReadKeyOrClick(kit);
     if (key.Extended()) continue;
     if (key.ch == kit::ch::Esc) break;
     if (key.ch == kit::ch::Enter) {
@@ -80,7 +81,7 @@ void EditKey(PatternForm& form) {
     kit.screen.FastWrite(col, row, std::string(1, static_cast<char>(pending)), FieldAttr);
   }
   kit.screen.SetCursorShape(kit::CursorShape::Hidden);
-  DrainMouseClicks(kit);
+  kit::DrainClicks(kit);
   form.Redraw(FormField::Key);
 }
 
@@ -96,7 +97,7 @@ void EditData(PatternForm& form) {
 
 void EditSecurity(PatternForm& form) {
   kit::Kit& kit = form.kit;
-  kit.DiscardKeys();
+  kit::DiscardKeys(kit);
   kit.screen.SetCursorShape(kit::CursorShape::Normal);
   std::string text = form.pattern.security != AnySecurity ? std::to_string(form.pattern.security) : "";
   kit::FieldOptions options{.firstKeyReplaces = true};
@@ -158,19 +159,20 @@ std::optional<long> SecurityFromText(std::string_view text) {
 void EditEntryPattern(kit::Kit& kit, kit::PullDownMenu& typePicker, EntryPattern& pattern, int x, int y,
                       std::string_view title, uint8_t colour) {
   kit.screen.SetCursorShape(kit::CursorShape::Hidden);
-  DrawEntryForm(kit, pattern, x, y, title, colour);
-  kit.screen.SetWindow(kit::WholeScreen);
-  ShowMouse(kit);
-  DrainMouseClicks(kit);
+  kit::ModalScope window = OpenEntryForm(
+      kit, pattern, x, y, title, colour,
+      {.hidePointer = false, .text = kit::TextArea::WholeScreen, .dropEarlierClicks = true, .dropLastClick = true});
+  // The pointer shows while the form is up.
+  kit.mouse.Show();
   PatternForm form{kit, typePicker, pattern, x, y, colour};
   int current = 1;
   int lastClickCol = 0, lastClickRow = 0;  // a second click on the same cell edits
   for (bool leave = false; !leave;) {
     Highlight(form, current);
-    kit.WaitForInput();
+    kit::WaitForInput(kit);
     int edit = 0;
-    while (!leave && !edit && kit.KeyPressed()) {
-      kit::Key key = kit.ReadKeyEvent();
+    while (!leave && !edit && kit::KeyPressed(kit)) {
+      kit::Key key = kit::ReadKey(kit);
       if (key.Extended()) {
         if (key.scan == kit::scan::Up) current = current == 1 ? FormFieldCount : current - 1;
         else if (key.scan == kit::scan::Down) current = current == FormFieldCount ? 1 : current + 1;
@@ -207,10 +209,6 @@ void EditEntryPattern(kit::Kit& kit, kit::PullDownMenu& typePicker, EntryPattern
       lastClickCol = lastClickRow = 0;
     }
   }
-  DrainMouseClicks(kit);
-  HideMouse(kit);
-  kit.EraseTopWindow();
-  ShowMouse(kit);
 }
 
 }  // namespace kestrel

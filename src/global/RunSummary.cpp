@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "dos/Errors.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/MousePointer.h"
-#include "kit/WaitForKeyOrClick.h"
 
 namespace kestrel {
 
@@ -118,11 +119,9 @@ void ShowRunSummary(kit::Kit& kit, const GlobalRunSummary& summary, uint8_t colo
   int lastTop = std::max(0, count - TextRows);
   bool scrolls = lastTop > 0;
 
-  HideMouse(kit);
-  kit.OpenWindow(kit::FramedWindow(SummaryWindow, colour, colour, colour, " Summary "));
+  kit::ModalScope dialog(kit, kit::FramedWindow(SummaryWindow, colour, colour, colour, " Summary "),
+                         {.hideCursor = true});
   kit::Screen& screen = kit.screen;
-  kit::CursorShape cursor = screen.GetCursorShape();
-  screen.SetCursorShape(kit::CursorShape::Hidden);
   int left = SummaryWindow.left + 2, top = SummaryWindow.top + 1;
   std::string hint = scrolls ? "Arrows, PgUp, PgDn scroll; other keys close"
                              : "Any key or a click to close";
@@ -135,9 +134,9 @@ void ShowRunSummary(kit::Kit& kit, const GlobalRunSummary& summary, uint8_t colo
       std::string text = index < count ? lines[index].substr(0, TextWidth) : "";
       screen.FastWrite(left, top + row, Padded(text, TextWidth), colour);
     }
-    WaitForKeyOrClick(kit);
-    if (!kit.KeyPressed()) break;  // a click
-    kit::Key key = kit.ReadKeyEvent();
+    kit::WaitForKeyOrClick(kit);
+    if (!kit::KeyPressed(kit)) break;  // a click
+    kit::Key key = kit::ReadKey(kit);
     if (!scrolls || !key.Extended()) break;
     switch (key.scan) {
       case kit::scan::Up: first = std::max(0, first - 1); continue;
@@ -150,9 +149,6 @@ void ShowRunSummary(kit::Kit& kit, const GlobalRunSummary& summary, uint8_t colo
     }
     break;
   }
-  screen.SetCursorShape(cursor);
-  kit.EraseTopWindow();
-  ShowMouse(kit);
 }
 
 }  // namespace kestrel

@@ -2,7 +2,7 @@
 
 #include "help/HelpImage.h"
 #include "kit/Kit.h"
-#include "kit/WaitForKeyOrClick.h"
+#include "kit/Input.h"
 
 namespace kestrel {
 

@@ -3,6 +3,7 @@
 // scripted console of the tests is another.
 #pragma once
 
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -39,6 +40,10 @@ class Backend {
   virtual void RedrawAll() {}
   // Rings the terminal's bell: a key or a value was refused.
   virtual void Bell() {}
+  // A fault of the program that Kestrel mended and goes on from (a window
+  // left open, say), told where a developer sees it; by default on
+  // standard error at once.
+  virtual void Fault(std::string_view what);
 };
 
 }  // namespace kit

@@ -35,16 +35,12 @@ class Kit {
   void OpenWindow(const WindowSpec& shape) { windows.Open(screen, shape); }
   void EraseTopWindow() { windows.EraseTop(screen); }
 
-  // Keyboard. Each wait first sends the changed cells to the backend.
-  bool KeyPressed();           // a key is waiting (does not wait)
-  uint8_t ReadKey();           // blocking; an extended key gives 0, then its scan code
-  Key ReadKeyEvent();          // blocking; one whole key
-  void DiscardKeys();          // reads and drops every waiting key
-  // Blocks until a key is waiting or a mouse report or resize has arrived
-  // since the last call; returns at once when one already has, after
-  // reading what else has arrived (mouse reports behind a waiting key).
+  // The keyboard, as kit/Input.h reads it; these go once every reader
+  // calls it.
+  bool KeyPressed();
+  Key ReadKeyEvent();
+  void DiscardKeys();
   void WaitForInput();
-  // For loops that poll the mouse between keys: waits at most timeoutMs.
   void WaitForInputFor(int timeoutMs);
 
   // Sends changed cells now; during long output call Refresh, which sends
@@ -52,16 +48,18 @@ class Kit {
   void Present();
   void Refresh();
   // Clears the terminal and sends every cell again, for a garbled screen.
-  // RepaintKey (F12) does this wherever a key is read and is not delivered.
   void Repaint();
   // The terminal's bell, as the DOS kit's editors beeped at a refused key.
   void Bell() { backend.Bell(); }
 
  private:
-  void Pump(int timeoutMs);
+  // What has come in, kept for the waits of kit/Input.cpp, which is the
+  // only reader (Pump and Take are defined there).
+  friend struct Arrivals;
+  bool Pump(int timeoutMs);
   void Take(const std::vector<InputEvent>& events);
 
-  std::deque<uint8_t> keys_;
+  std::deque<Key> keys_;
   bool eventPending_ = false;
   int hangUp_ = 0;  // the signal of a reported hang-up
   std::chrono::steady_clock::time_point lastPresent_{};

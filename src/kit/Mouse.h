@@ -45,6 +45,8 @@ class Mouse {
   int TakeWheel();
   int PeekPresses(MouseButton b) const { return presses_[static_cast<int>(b)]; }
   int PeekReleases(MouseButton b) const { return releases_[static_cast<int>(b)]; }
+  // Takes every button as up: a release reported later counts for nothing.
+  void AssumeButtonsUp() { buttons_ = 0; }
   // Where the pointer was at the last press (release) of a button, as the
   // driver's functions 5 and 6 told with their counts: reports that arrive
   // together still act at their own cells.

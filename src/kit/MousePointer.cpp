@@ -1,5 +1,6 @@
 #include "kit/MousePointer.h"
 
+#include "kit/Input.h"
 #include "kit/Kit.h"
 
 namespace kit {
@@ -12,10 +13,6 @@ void HideMouse(Kit& kit) {
   if (kit.mouse.present) kit.mouse.Hide();
 }
 
-void DrainMouseClicks(Kit& kit) {
-  if (!kit.mouse.present) return;
-  while (kit.mouse.TakePresses(MouseButton::Right) + kit.mouse.TakePresses(MouseButton::Left) > 0) {
-  }
-}
+void DrainMouseClicks(Kit& kit) { DrainClicks(kit); }
 
 }  // namespace kit

@@ -630,8 +630,16 @@ void TerminalBackend::GiveBack() {
   closed_ = true;
 }
 
+void TerminalBackend::Fault(std::string_view what) { faults_.emplace_back(what); }
+
+void TerminalBackend::TellFaults() {
+  for (const std::string& fault : faults_) Backend::Fault(fault);
+  faults_.clear();
+}
+
 void TerminalBackend::EndBySignal(int sig) {
   GiveBack();
+  TellFaults();
   RestoreSignals();
   // An orderly end by a signal whose default leaves a core (SIGQUIT): the
   // core would hold nothing of use, and the menus' text.
@@ -653,6 +661,7 @@ void TerminalBackend::Close(const Screen& finalScreen) {
   std::string text = FinalScreenText(finalScreen, utf8_, palette_);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
+  TellFaults();
 }
 
 }  // namespace kit

@@ -63,12 +63,14 @@ class TerminalBackend : public Backend {
   // The orderly end: mouse reporting off, reports still in flight read and
   // dropped, the terminal restored (normal screen, cooked mode), then the
   // final screen (rows up to the last that is not blank, with colours)
-  // printed to standard output. Later calls do nothing.
+  // printed to standard output, and the faults told meanwhile to standard
+  // error. Later calls do nothing.
   void Close(const Screen& finalScreen);
   // The terminal given back as Close gives it, with nothing printed.
   void GiveBack();
-  // The end after a reported hang-up: the terminal given back, then the
-  // process ends by the signal as it would have without Kestrel.
+  // The end after a reported hang-up: the terminal given back, the faults
+  // told, then the process ends by the signal as it would have without
+  // Kestrel.
   [[noreturn]] void EndBySignal(int sig);
 
   // Backend
@@ -83,6 +85,8 @@ class TerminalBackend : public Backend {
   // every cell (after a resize, or when the terminal's content is in doubt).
   void RedrawAll() override;
   void Bell() override;
+  // Kept until the terminal is given back: standard error is the screen.
+  void Fault(std::string_view what) override;
 
   bool Utf8() const { return utf8_; }
   Palette GetPalette() const { return palette_; }
@@ -103,6 +107,7 @@ class TerminalBackend : public Backend {
   void LeaveScreen();
   void HandleResize(std::vector<InputEvent>& events);
   void ReclaimAfterStop();
+  void TellFaults();
 
   TerminalOptions options_;
   int ttyFd_ = -1;          // what we read and write; -1 when not ours
@@ -130,6 +135,7 @@ class TerminalBackend : public Backend {
   int lastCursorRow_ = 1;
   bool lastCursorVisible_ = false;
   bool haveLast_ = false;
+  std::vector<std::string> faults_;
 };
 
 }  // namespace kit

@@ -11,7 +11,7 @@
 #include "kit/Kit.h"
 #include "kit/ScrollBack.h"
 #include "kit/MousePointer.h"
-#include "kit/WaitForKeyOrClick.h"
+#include "kit/Input.h"
 
 namespace kestrel {
 

@@ -4,9 +4,10 @@
 
 #include "dos/Errors.h"
 #include "kit/FieldEditor.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/MousePointer.h"
-#include "kit/WaitForKeyOrClick.h"
 
 namespace kestrel {
 
@@ -24,40 +25,34 @@ char AskChoice(kit::Kit& kit, int x, int y, std::string_view question, std::stri
                ChoiceStyle style) {
   bool standard = style == ChoiceStyle::Standard;
   uint8_t attr = standard ? QuestionAttr : BlueAttr;
-  HideMouse(kit);
   int right = x + static_cast<int>(question.size()) + 3;
   if (right > kit::ScreenColumns) {
     x = std::max(1, x - (right - kit::ScreenColumns));
     right = x + static_cast<int>(question.size()) + 3;
   }
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{x, y, right, y + 2}, attr, attr, attr, {},
-                                   standard ? kit::QuestionFrame : kit::DoubleFrame));
-  kit.screen.SetWindow(kit::WholeScreen);
+  kit::ModalScope dialog(kit,
+                         kit::FramedWindow(kit::Rect{x, y, right, y + 2}, attr, attr, attr, {},
+                                           standard ? kit::QuestionFrame : kit::DoubleFrame),
+                         {.text = kit::TextArea::WholeScreen});
   std::string line = " " + std::string(question) + " ";
   kit.screen.FastWrite(x + 1, y + 1, line, attr);
 
-  char answer = 0;
+  kit::CtrlL ctrlL = keys.find('\x0c') == std::string_view::npos ? kit::CtrlL::Repaints : kit::CtrlL::Key;
   for (;;) {
-    kit::Key key = kit.ReadKeyEvent();
-    if (key.Extended()) continue;
-    if (keys.find(static_cast<char>(key.ch)) != std::string_view::npos) {
-      answer = static_cast<char>(key.ch);
-      break;
-    }
-    if (key == kit::Char(kit::ch::CtrlL)) kit.Repaint();
+    kit::Key key = kit::ReadKey(kit, ctrlL);
+    if (!key.Extended() && keys.find(static_cast<char>(key.ch)) != std::string_view::npos)
+      return static_cast<char>(key.ch);
   }
-  kit.EraseTopWindow();
-  ShowMouse(kit);
-  return answer;
 }
 
-std::string InputLine(kit::Kit& kit, bool closeAfter, int x, int y, int width, std::string_view title,
-                      std::string_view initial, InputStyle style) {
-  HideMouse(kit);
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{x, y, x + width + 3, y + 2}, BlueAttr, BlueAttr, BlueAttr,
-                                   " " + std::string(title) + " "));
-  kit.screen.SetWindow(kit::WholeScreen);
+namespace {
 
+kit::WindowSpec InputWindow(int x, int y, int width, std::string_view title) {
+  return kit::FramedWindow(kit::Rect{x, y, x + width + 3, y + 2}, BlueAttr, BlueAttr, BlueAttr,
+                           " " + std::string(title) + " ");
+}
+
+std::string EditInputLine(kit::Kit& kit, int x, int y, int width, std::string_view initial, InputStyle style) {
   kit::FieldOptions options;
   options.forceUpper = style.upper;
   options.firstKeyReplaces = true;
@@ -67,30 +62,38 @@ std::string InputLine(kit::Kit& kit, bool closeAfter, int x, int y, int width, s
   std::string text(initial);
   bool accepted = kit::EditString(kit, y + 1, x + 2, "", 75, text,
                                   kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}, options);
-
-  if (closeAfter) {
-    kit.EraseTopWindow();
-    ShowMouse(kit);
-  }
   return accepted ? text : CancelText;
+}
+
+}  // namespace
+
+KeptInputLine InputLineKeptOpen(kit::Kit& kit, int x, int y, int width, std::string_view title,
+                                std::string_view initial, InputStyle style) {
+  kit::ModalScope window(kit, InputWindow(x, y, width, title), {.text = kit::TextArea::WholeScreen});
+  std::string text = EditInputLine(kit, x, y, width, initial, style);
+  return KeptInputLine{std::move(window), std::move(text)};
+}
+
+std::string InputLine(kit::Kit& kit, bool closeAfter, int x, int y, int width, std::string_view title,
+                      std::string_view initial, InputStyle style) {
+  if (closeAfter) return InputLineKeptOpen(kit, x, y, width, title, initial, style).text;
+  HideMouse(kit);
+  kit.OpenWindow(InputWindow(x, y, width, title));
+  kit.screen.SetWindow(kit::WholeScreen);
+  return EditInputLine(kit, x, y, width, initial, style);
 }
 
 void ShowMessage(kit::Kit& kit, std::string_view message) {
   std::string text = " " + std::string(message.substr(0, MessageWidth)) + " ";
   int width = static_cast<int>(text.size()) + 2;
   int left = (kit::ScreenColumns - width) / 2 + 1;
-  HideMouse(kit);
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{left, 11, left + width - 1, 13}, MessageAttr, MessageAttr,
-                                   MessageAttr));
-  kit.screen.SetWindow(kit::WholeScreen);
+  kit::ModalScope dialog(kit,
+                         kit::FramedWindow(kit::Rect{left, 11, left + width - 1, 13}, MessageAttr, MessageAttr,
+                                           MessageAttr),
+                         {.hideCursor = true, .text = kit::TextArea::WholeScreen});
   kit.screen.FastWrite(left + 1, 12, text, MessageAttr);
-  kit::CursorShape shape = kit.screen.GetCursorShape();
-  kit.screen.SetCursorShape(kit::CursorShape::Hidden);
-  WaitForKeyOrClick(kit);
-  kit.DiscardKeys();
-  kit.screen.SetCursorShape(shape);
-  kit.EraseTopWindow();
-  ShowMouse(kit);
+  kit::WaitForKeyOrClick(kit);
+  kit::DiscardKeys(kit);
 }
 
 void ShowFileError(kit::Kit& kit, std::string_view file, int errorNumber) {

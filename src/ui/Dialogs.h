@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/ModalScope.h"
+
 namespace kit {
 class Kit;
 }
@@ -41,6 +43,15 @@ constexpr InputStyle FileNameInput{.upper = true};
 // closeAfter false the window stays open for the caller to erase.
 std::string InputLine(kit::Kit& kit, bool closeAfter, int x, int y, int width, std::string_view title,
                       std::string_view initial, InputStyle style = {});
+
+// The same, with the window kept open under what the caller asks next,
+// until `window` closes.
+struct KeptInputLine {
+  kit::ModalScope window;
+  std::string text;
+};
+KeptInputLine InputLineKeptOpen(kit::Kit& kit, int x, int y, int width, std::string_view title,
+                                std::string_view initial, InputStyle style = {});
 
 // A one-line message in a window over the middle of the screen, until a
 // key or a click.

@@ -10,6 +10,7 @@
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "ui/Dialogs.h"
 
 namespace kestrel {
@@ -90,7 +91,7 @@ bool CanStartFileName(uint8_t ch) {
 std::optional<FileSelection> EnterFileName(kit::Kit& kit, const dos::Drives& drives, uint8_t first,
                                            const NamePlace& place, bool menuMode,
                                            std::span<const uint8_t> newMenuRecord) {
-  kit.OpenWindow(kit::FramedWindow(NameWindow, NameAttr, NameAttr, NameAttr));
+  kit::ModalScope window(kit, kit::FramedWindow(NameWindow, NameAttr, NameAttr, NameAttr), {.hidePointer = false});
   kit::FieldOptions options;
   options.forceUpper = true;
   options.visibleWidth = NameWidth;
@@ -106,7 +107,6 @@ std::optional<FileSelection> EnterFileName(kit::Kit& kit, const dos::Drives& dri
     chosen = TakeName(kit, drives, text, place, menuMode, newMenuRecord);
     break;
   }
-  kit.EraseTopWindow();
   return chosen;
 }
 

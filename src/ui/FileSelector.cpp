@@ -7,7 +7,9 @@
 #include "dos/Drives.h"
 #include "dos/PathText.h"
 #include "kit/CharCase.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
 #include "ui/FileListing.h"
@@ -257,11 +259,11 @@ Choice RunList(kit::Kit& kit, const dos::Drives& drives, Page& page, const NameP
         if (std::optional<Choice> chosen = ChooseCurrent(page)) return *chosen;
       }
     }
-    if (!kit.KeyPressed()) {
-      kit.WaitForInput();
+    if (!kit::KeyPressed(kit)) {
+      kit::WaitForInput(kit);
       continue;
     }
-    kit::Key key = kit.ReadKeyEvent();
+    kit::Key key = kit::ReadKey(kit);
     if (key.Extended()) {
       HandleExtendedKey(kit, page, key.scan);
     } else if (key.ch == kit::ch::Esc) {
@@ -290,13 +292,11 @@ Choice ListAndChoose(kit::Kit& kit, const dos::Drives& drives, const Place& plac
                          : "More than " + std::to_string(MaxListedNames) + " names to list");
     return Choice{};
   }
-  kit.OpenWindow(
-      kit::FramedWindow(ListFrame, FrameAttr, FrameAttr, ListAttr, TitleOf(place), kit::SingleFrame));
+  kit::ModalScope list(kit, kit::FramedWindow(ListFrame, FrameAttr, FrameAttr, ListAttr, TitleOf(place), kit::SingleFrame),
+                       {.hidePointer = false});
   Page page{listing.names};
   DrawPage(kit, page);
-  Choice choice = RunList(kit, drives, page, namePlace, menuMode, newMenuRecord);
-  kit.EraseTopWindow();
-  return choice;
+  return RunList(kit, drives, page, namePlace, menuMode, newMenuRecord);
 }
 
 }  // namespace
@@ -304,12 +304,8 @@ Choice ListAndChoose(kit::Kit& kit, const dos::Drives& drives, const Place& plac
 std::optional<FileSelection> FileSelector(kit::Kit& kit, dos::Drives& drives, std::string_view request,
                                           bool menuMode, std::span<const uint8_t> newMenuRecord) {
   const std::string callerDirectory = drives.CurrentDirectory();
-  HideMouse(kit);
-  DrainMouseClicks(kit);
-  kit::CursorShape cursor = kit.screen.GetCursorShape();
-  kit.screen.SetCursorShape(kit::CursorShape::Hidden);
-  kit::Rect confinement = kit.mouse.Confinement();
-  if (kit.mouse.present) kit.mouse.Confine(PointerArea);
+  kit::ModalScope selector(
+      kit, {.hideCursor = true, .confine = PointerArea, .dropEarlierClicks = true, .dropLastClick = true});
 
   Place place = SplitRequest(drives, request);
   std::optional<FileSelection> result;
@@ -333,11 +329,6 @@ std::optional<FileSelection> FileSelector(kit::Kit& kit, dos::Drives& drives, st
     }
     break;
   }
-
-  DrainMouseClicks(kit);
-  if (kit.mouse.present) kit.mouse.Confine(confinement);
-  kit.screen.SetCursorShape(cursor);
-  ShowMouse(kit);
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "kit/Input.h"
 #include "kit/Kit.h"
 #include "kit/TerminalBackend.h"
 #include "support/ScriptedConsole.h"
@@ -18,13 +19,13 @@ TEST(HangUp, IsThrownByTheWaitThatMeetsItAndByEveryWaitAfter) {
   testing_support::ScriptedConsole console;
   kit::Kit kit(console);
   console.Type("a").HangUp(SIGTERM);
-  EXPECT_EQ(kit.ReadKey(), 'a');
+  EXPECT_EQ(kit::ReadKey(kit), kit::Char('a'));
   // The script is used up: a wait that read it again would not throw HangUp.
   for (int wait = 0; wait < 3; ++wait) {
     try {
-      if (wait == 0) kit.KeyPressed();
-      else if (wait == 1) kit.ReadKey();
-      else kit.WaitForInput();
+      if (wait == 0) kit::KeyPressed(kit);
+      else if (wait == 1) kit::ReadKey(kit);
+      else kit::WaitForInput(kit);
       ADD_FAILURE() << "wait " << wait << " returned";
     } catch (const kit::HangUp& end) {
       EXPECT_EQ(end.signal, SIGTERM);

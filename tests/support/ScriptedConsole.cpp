@@ -21,6 +21,11 @@ void ScriptedConsole::DropTrailingReleases() {
   }
 }
 
+void ScriptedConsole::Fault(std::string_view what) {
+  ++faults;
+  ADD_FAILURE() << "the kit reported a fault: " << what;
+}
+
 ScriptedConsole& ScriptedConsole::Type(std::string_view text) {
   for (unsigned char ch : text) script_.emplace_back(kit::InputEvent{kit::Char(ch)});
   return *this;

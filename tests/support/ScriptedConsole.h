@@ -59,6 +59,7 @@ class ScriptedConsole : public kit::Backend {
   int suspends = 0;
   int redraws = 0;  // full repaints asked for
   int bells = 0;
+  int faults = 0;   // faults the kit mended (each also fails the test)
 
   // kit::Backend
   void Present(const kit::Screen& screen, const kit::Mouse& mouse) override;
@@ -69,6 +70,7 @@ class ScriptedConsole : public kit::Backend {
   void Resume() override {}
   void RedrawAll() override { ++redraws; }
   void Bell() override { ++bells; }
+  void Fault(std::string_view what) override;
 
  private:
   using Item = std::variant<kit::InputEvent, std::function<void()>>;

@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "kit/Input.h"
 #include "kit/Kit.h"
 #include "support/ScriptedConsole.h"
 
@@ -13,7 +14,7 @@ TEST(ScriptedConsole, AScriptNotUsedUpFailsTheTest) {
         ScriptedConsole console;
         kit::Kit kit(console);
         console.Type("a").Then([] {});
-        EXPECT_EQ(kit.ReadKey(), 'a');
+        EXPECT_EQ(kit::ReadKey(kit), kit::Char('a'));
       },
       "1 checks never reached");
   EXPECT_NONFATAL_FAILURE(
@@ -29,8 +30,8 @@ TEST(ScriptedConsole, AScriptUsedUpPasses) {
   kit::Kit kit(console);
   bool ran = false;
   console.Type("a").Then([&] { ran = true; }).Type("b");
-  EXPECT_EQ(kit.ReadKey(), 'a');
-  EXPECT_EQ(kit.ReadKey(), 'b');
+  EXPECT_EQ(kit::ReadKey(kit), kit::Char('a'));
+  EXPECT_EQ(kit::ReadKey(kit), kit::Char('b'));
   EXPECT_TRUE(ran);
   EXPECT_TRUE(console.Done());
 }
