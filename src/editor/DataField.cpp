@@ -10,6 +10,7 @@
 #include "text/RelatedFiles.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "ui/Dialogs.h"
 
 namespace kestrel {
@@ -67,8 +68,8 @@ bool EditData(kit::Kit& kit, FieldLine line, MenuEntry& entry, const DataSources
   if (known && kind == FilePathKind) ChoosePath(kit, sources.fileAreas, entry.data);
 
   int top = PromptTop(line);
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{38, top, 77, top + 2}, PromptAttr, PromptAttr, PromptAttr));
-  kit.screen.SetWindow(kit::WholeScreen);
+  kit::ModalScope prompt(kit, kit::FramedWindow(kit::Rect{38, top, 77, top + 2}, PromptAttr, PromptAttr, PromptAttr),
+                         {.hidePointer = false, .text = kit::TextArea::WholeScreen});
   if (known) kit.screen.FastWrite(40, top + 1, DataPromptOf(kind), PromptAttr);
   kit::FieldOptions options;
   options.firstKeyReplaces = true;
@@ -79,7 +80,6 @@ bool EditData(kit::Kit& kit, FieldLine line, MenuEntry& entry, const DataSources
   bool accepted = kit::EditString(kit, line.row, line.flagsLayout ? 10 : 29, "", MaxDataLength, entry.data,
                                   kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}, options);
   if (accepted && known && kind == FilePathKind && !entry.data.empty()) OfferToCreate(kit, entry.data, sources);
-  kit.EraseTopWindow();
   return accepted;
 }
 

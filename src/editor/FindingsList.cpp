@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/ListWindow.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 #include "kit/MousePointer.h"
 
@@ -43,21 +44,20 @@ class FindingsRun {
 
   std::optional<int> Run() {
     kit::Screen& screen = kit_.screen;
-    const ListWindow window = OpenListWindow(kit_, Outer, FrameAttr, LineAttr, TitleOf(lines_.size()));
+    const kit::ModalScope window = OpenListWindow(kit_, Outer, FrameAttr, LineAttr, TitleOf(lines_.size()));
     const std::string hint = widest_ > TextWidth ? WideHint : Hint;
     screen.FastWrite(Outer.left + (Outer.Width() - static_cast<int>(hint.size())) / 2, Outer.bottom, hint, FrameAttr);
     DrawPage();
     kit::Mouse& mouse = kit_.mouse;
-    if (mouse.present) DrainMouseClicks(kit_);
+    kit::DrainClicks(kit_);
 
     int result = Going;
     while (result == Going) {
-      if (kit_.KeyPressed()) result = HandleKey(kit_.ReadKeyEvent());
+      if (kit::KeyPressed(kit_)) result = HandleKey(kit::ReadKey(kit_));
       else if (mouse.present && (result = HandleMouse()) != Going) break;
-      else kit_.WaitForInput();
+      else kit::WaitForInput(kit_);
     }
 
-    CloseListWindow(kit_, window);
     if (result == Cancelled) return std::nullopt;
     return result;
   }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "editor/MouseWait.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 #include "menu/FlagsText.h"
 
@@ -32,13 +32,13 @@ class FlagRun {
     std::optional<bool> ended;
     while (!ended) {
       kit_.screen.SetCursorPosition(column_ + p_ - 1, row_);
-      if (kit_.KeyPressed())
-        ended = HandleKey(kit_.ReadKeyEvent());
+      if (kit::KeyPressed(kit_))
+        ended = HandleKey(kit::ReadKey(kit_));
       else if (!(mouse.present && (ended = HandleMouse())))
-        kit_.WaitForInput();
+        kit::WaitForInput(kit_);
     }
     kit_.screen.SetCursorShape(kit::CursorShape::Hidden);
-    WaitForButtonsUp(kit_);
+    kit::WaitForButtonsUp(kit_);
     return *ended;
   }
 

@@ -20,10 +20,11 @@
 #include "editor/GridUndo.h"
 #include "editor/InsertErase.h"
 #include "editor/MenuLinks.h"
-#include "editor/MouseWait.h"
 #include "help/HelpScreens.h"
 #include "kit/CharCase.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "ui/Dialogs.h"
 
 namespace kestrel {
@@ -37,18 +38,18 @@ constexpr uint8_t LastHotKey = 253;  // 254 and 255 are no hot keys
 kit::Key NextKey(Grid& grid, GridClicks& clicks) {
   kit::Kit& kit = grid.Kit();
   for (;;) {
-    if (kit.KeyPressed()) return kit.ReadKeyEvent();
+    if (kit::KeyPressed(kit)) return kit::ReadKey(kit);
     if (kit.mouse.present) {
       RowRange marked = MarkedRows(grid.View(), grid.Menu().entryCount);
       std::optional<kit::Key> key = PollGridMouse(grid, clicks);
       RedrawMarkChanges(grid, marked);
       if (key) return *key;
       if (kit.mouse.ButtonDown(kit::MouseButton::Left)) {
-        kit.WaitForInputFor(HoldRepeatMs);
+        kit::WaitForInputFor(kit, HoldRepeatMs);
         continue;
       }
     }
-    kit.WaitForInput();
+    kit::WaitForInput(kit);
   }
 }
 
@@ -102,10 +103,12 @@ void MakeDataDirectory(GridEditor& editor, const MenuEntry& entry) {
 
 void ShowHelp(GridEditor& editor) {
   kit::Kit& kit = editor.kit;
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x07));
-  ShowHelpScreen(kit, editor.help, GridHelpScreen);
-  kit.EraseTopWindow();
-  ShowMouse(kit);
+  {
+    kit::ModalScope screen(kit, kit::PlainWindow(kit::WholeScreen, 0x07), {.hidePointer = false});
+    ShowHelpScreen(kit, editor.help, GridHelpScreen);
+  }
+  // The help screen hid the pointer.
+  kit.mouse.Show();
 }
 
 void LoadChosenMenu(GridEditor& editor) {
@@ -208,7 +211,7 @@ GridEditorEnd RunGridEditor(GridEditor& editor) {
   kit.screen.SetWindow(kit::WholeScreen);
   DrawGridStatus(grid);
   GridClicks clicks;
-  WaitForButtonsUp(kit);  // what was clicked to come here is done with
+  kit::WaitForButtonsUp(kit);  // what was clicked to come here is done with
 
   GridEditorEnd end = GridEditorEnd::Left;
   for (;;) {

@@ -3,8 +3,8 @@
 #include "editor/FieldEditors.h"
 
 #include "editor/GridDisplay.h"
-#include "editor/KeyOrClick.h"
 #include "kit/CharCase.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 
 namespace kestrel {
@@ -22,14 +22,11 @@ bool EditHotKey(kit::Kit& kit, FieldLine line, MenuEntry& entry) {
   screen.FastWrite(column, line.row, HotKeyText(entry.hotKey), OldKeyAttr);
   screen.SetCursorPosition(column + 1, line.row);
   screen.SetCursorShape(kit::CursorShape::Normal);
-  if (kit.mouse.present) {
-    kit.mouse.TakePresses(kit::MouseButton::Left);
-    kit.mouse.TakePresses(kit::MouseButton::Right);
-  }
+  kit::DrainClicks(kit);
   uint8_t key = entry.hotKey;
   bool accepted = false;
   for (;;) {
-    kit::Key typed = ReadKeyOrClick(kit);
+    kit::Key typed = kit::ReadKeyOrClick(kit);
     if (typed.Extended()) {
       kit.Bell();
       continue;

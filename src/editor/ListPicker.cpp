@@ -6,7 +6,9 @@
 #include "editor/ListWindow.h"
 #include "kit/CharCase.h"
 #include "kit/FieldEditor.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/MousePointer.h"
 
 namespace kestrel {
@@ -29,34 +31,31 @@ class PickerRun {
 
   PickResult Run(std::string_view title) {
     kit::Screen& screen = kit_.screen;
-    ListWindow window = OpenListWindow(kit_, Outer(), FrameAttr, WindowAttr, " " + std::string(title) + " ");
+    kit::ModalScope window = OpenListWindow(kit_, Outer(), FrameAttr, WindowAttr, " " + std::string(title) + " ",
+                                            kit::Rect{39 - w_ / 2, 12 - a_, w_ / 2 + 41, b_ + 13});
     kit::Rect area = Area();
     for (int row = area.top; row <= area.bottom; ++row) screen.Fill(area.left, row, area.Width(), ' ', ItemAttr);
     DrawPage();
 
     kit::Mouse& mouse = kit_.mouse;
     if (mouse.present) {
-      mouse.Confine(kit::Rect{39 - w_ / 2, 12 - a_, w_ / 2 + 41, b_ + 13});
-      for (kit::MouseButton button : {kit::MouseButton::Left, kit::MouseButton::Right}) {
-        mouse.TakePresses(button);
-        mouse.TakeReleases(button);
-      }
+      kit::ForgetClicks(kit_);
       pointerCol_ = mouse.Column();
       pointerRow_ = mouse.Row();
     }
 
     std::optional<PickResult> result;
     while (!result) {
-      if (kit_.KeyPressed())
-        result = HandleKey(kit_.ReadKeyEvent());
+      if (kit::KeyPressed(kit_))
+        result = HandleKey(kit::ReadKey(kit_));
       else if (mouse.present && (result = HandleMouse()))
         break;
       else
-        kit_.WaitForInput();
+        kit::WaitForInput(kit_);
     }
 
-    ShowMouse(kit_);
-    CloseListWindow(kit_, window);
+    // The list leaves the pointer shown.
+    if (mouse.present) mouse.Show();
     return *result;
   }
 
@@ -136,16 +135,18 @@ class PickerRun {
 
   // The free-text box: a text typed in place of an item.
   std::optional<PickResult> TypeText(uint8_t first) {
-    kit_.OpenWindow(kit::FramedWindow(kit::Rect{37 - w_ / 2, 12, w_ / 2 + 43, 14}, TextBoxAttr, TextBoxAttr,
-                                      TextBoxAttr, {}, kit::DoubleFrame));
-    kit_.screen.SetWindow(kit::WholeScreen);
     std::string text(1, static_cast<char>(first));
-    kit::FieldOptions options;
-    options.visibleWidth = w_;
-    bool accepted = kit::EditString(kit_, 13, 40 - w_ / 2, "", w_, text,
-                                    kit::FieldColours{TextBoxAttr, TextBoxAttr, TextBoxAttr}, options);
-    kit_.EraseTopWindow();
-    kit_.screen.SetWindow(kit::WholeScreen);
+    bool accepted = false;
+    {
+      kit::ModalScope box(kit_,
+                          kit::FramedWindow(kit::Rect{37 - w_ / 2, 12, w_ / 2 + 43, 14}, TextBoxAttr, TextBoxAttr,
+                                            TextBoxAttr, {}, kit::DoubleFrame),
+                          {.hidePointer = false, .text = kit::TextArea::WholeScreen});
+      kit::FieldOptions options;
+      options.visibleWidth = w_;
+      accepted = kit::EditString(kit_, 13, 40 - w_ / 2, "", w_, text,
+                                 kit::FieldColours{TextBoxAttr, TextBoxAttr, TextBoxAttr}, options);
+    }
     kit_.screen.SetCursorShape(kit::CursorShape::Hidden);
     if (!accepted || text.empty()) return std::nullopt;
     return PickResult{list_.items[current_].code, text};

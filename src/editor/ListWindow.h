@@ -5,19 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "kit/Kit.h"
+#include "kit/ModalScope.h"
 
 namespace kestrel {
 
-struct ListWindow {
-  kit::CursorShape cursor;  // as it was before the list opened
-};
-
-// A single frame, title and frame in frameAttr, the inside in bodyAttr.
-ListWindow OpenListWindow(kit::Kit& kit, kit::Rect outer, uint8_t frameAttr, uint8_t bodyAttr,
-                          const std::string& title);
-void CloseListWindow(kit::Kit& kit, const ListWindow& window);
+// A single frame, title and frame in frameAttr, the inside in bodyAttr;
+// the pointer kept in `confine` while the list is open, when given. The
+// window stays open while the scope given back does.
+kit::ModalScope OpenListWindow(kit::Kit& kit, kit::Rect outer, uint8_t frameAttr, uint8_t bodyAttr,
+                               const std::string& title, std::optional<kit::Rect> confine = std::nullopt);
 
 }  // namespace kestrel

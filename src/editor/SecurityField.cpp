@@ -3,6 +3,7 @@
 
 #include "editor/TextNumber.h"
 #include "kit/FieldEditor.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 
 namespace kestrel {
@@ -15,7 +16,7 @@ constexpr long MaxSecurity = 64000;
 }  // namespace
 
 bool EditSecurity(kit::Kit& kit, FieldLine line, MenuEntry& entry) {
-  kit.DiscardKeys();
+  kit::DiscardKeys(kit);
   std::string text = entry.security == 0 ? std::string() : std::to_string(entry.security);
   kit::FieldOptions options;
   options.firstKeyReplaces = true;

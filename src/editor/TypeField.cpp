@@ -6,6 +6,7 @@
 
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "menu/TypePicker.h"
 
 namespace kestrel {
@@ -18,14 +19,12 @@ constexpr int MaxTypedType = 254;
 // The number window; after a digit the number goes on from it, after
 // "Other" the first digit replaces the type shown. False on Esc.
 bool AskTypeNumber(kit::Kit& kit, long& number, bool afterDigit) {
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{35, 14, 45, 16}, NumberAttr, NumberAttr, NumberAttr));
-  kit.screen.SetWindow(kit::WholeScreen);
+  kit::ModalScope window(kit, kit::FramedWindow(kit::Rect{35, 14, 45, 16}, NumberAttr, NumberAttr, NumberAttr),
+                         {.hidePointer = false, .text = kit::TextArea::WholeScreen});
   kit::FieldOptions options;
   options.firstKeyReplaces = !afterDigit;
-  bool accepted = kit::EditNumber(kit, 15, 37, "", 3, 0, MaxTypedType, number,
-                                  kit::FieldColours{NumberAttr, NumberAttr, NumberAttr}, options);
-  kit.EraseTopWindow();
-  return accepted;
+  return kit::EditNumber(kit, 15, 37, "", 3, 0, MaxTypedType, number,
+                         kit::FieldColours{NumberAttr, NumberAttr, NumberAttr}, options);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "help/HelpScreens.h"
 
 #include "help/HelpImage.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 #include "kit/Input.h"
 
@@ -20,8 +21,8 @@ void ShowHelpScreen(kit::Kit& kit, const HelpImageStore& store, int number) {
   if (number > ClosingScreen) {
     screen.FastWrite(1, kit::ScreenRows, PressAnyKeyText, PressAnyKeyAttr);
     screen.SetCursorShape(kit::CursorShape::Hidden);
-    WaitForKeyOrClick(kit);
-    kit.DiscardKeys();
+    kit::WaitForKeyOrClick(kit);
+    kit::DiscardKeys(kit);
   }
 
   screen.SetCursorPosition(cursorCol, cursorRow);

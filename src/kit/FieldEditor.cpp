@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kit/CharCase.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 
 namespace kit {
@@ -52,9 +53,9 @@ class FieldRun {
     Draw();
     std::optional<bool> ended;
     while (!ended) {
-      kit_.WaitForInput();
-      while (!ended && kit_.KeyPressed()) {
-        ended = HandleKey(kit_.ReadKeyEvent());
+      WaitForInput(kit_);
+      while (!ended && KeyPressed(kit_, CtrlL::Repaints)) {
+        ended = HandleKey(ReadKey(kit_, CtrlL::Repaints));
         if (!ended) Draw();
       }
       if (!ended && useMouse) {
@@ -151,10 +152,6 @@ class FieldRun {
         case CtrlY:
           text_.clear();
           cursor_ = 0;
-          return std::nullopt;
-        case ch::CtrlL:
-          kit_.Repaint();
-          first_ = firstKey;
           return std::nullopt;
         default:
           // A key that does nothing leaves the first key still to come.

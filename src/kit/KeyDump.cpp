@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 
 namespace kit {
 
@@ -76,8 +78,10 @@ int RunKeyDump(Kit& kit) {
   title.resize(ScreenColumns, ' ');
   screen.FastWrite(1, 1, title, TitleAttr);
   screen.FastWrite(1, 2, " Each key shows its code. Press Ctrl+C twice in a row to end.", TextAttr);
-  kit.OpenWindow(FramedWindow(Rect{1, 3, ScreenColumns, ScreenRows - 1}, FrameAttr, FrameAttr, TextAttr,
-                              " Keys ", SingleFrame));
+  ModalScope window(kit,
+                    FramedWindow(Rect{1, 3, ScreenColumns, ScreenRows - 1}, FrameAttr, FrameAttr, TextAttr, " Keys ",
+                                 SingleFrame),
+                    {.hidePointer = false});
   screen.SetCursorShape(CursorShape::Hidden);
   if (kit.mouse.present) kit.mouse.Show();
 
@@ -95,13 +99,12 @@ int RunKeyDump(Kit& kit) {
   uint8_t lastButtons = kit.mouse.Buttons();
   DrawStatus(kit);
   for (;;) {
-    kit.WaitForInput();
-    while (kit.KeyPressed()) {
-      Key key = kit.ReadKeyEvent();
+    WaitForInput(kit);
+    while (KeyPressed(kit)) {
+      Key key = ReadKey(kit);
       log(DescribeKey(key));
       if (key == Char(CtrlC) && lastWasCtrlC) {
         kit.mouse.Hide();
-        kit.EraseTopWindow();
         return 0;
       }
       lastWasCtrlC = key == Char(CtrlC);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kit/CharCase.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 
 namespace kit {
@@ -124,17 +125,15 @@ MenuResult PullDownMenu::Run(Kit& kit) {
   kit.screen.SetCursorShape(CursorShape::Hidden);
   Start(kit);
   bool useMouse = mouse && kit.mouse.present;
-  if (useMouse) {
-    for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
-      kit.mouse.TakePresses(b);
-      kit.mouse.TakeReleases(b);
-    }
-  }
+  if (useMouse) ForgetClicks(kit);
   dragging_ = false;
+  // Ctrl-L repaints unless it ends the menu.
+  CtrlL ctrlL = std::find(endKeys.begin(), endKeys.end(), Char(ch::CtrlL)) == endKeys.end() ? CtrlL::Repaints
+                                                                                             : CtrlL::Key;
   std::optional<MenuResult> result;
   while (!result) {
-    kit.WaitForInput();
-    while (!result && kit.KeyPressed()) result = HandleKey(kit, kit.ReadKeyEvent());
+    WaitForInput(kit);
+    while (!result && KeyPressed(kit, ctrlL)) result = HandleKey(kit, ReadKey(kit, ctrlL));
     if (!result && useMouse) result = HandleMouse(kit);
   }
   kit.screen.SetCursorShape(shape);
@@ -167,10 +166,6 @@ std::optional<MenuResult> PullDownMenu::HandleKey(Kit& kit, Key key) {
   if (std::find(endKeys.begin(), endKeys.end(), key) != endKeys.end()) {
     int code = Selectable(top.level, top.current) ? level.items[top.current].code : 0;
     return MenuResult{code, key};
-  }
-  if (key == Char(ch::CtrlL)) {
-    kit.Repaint();
-    return std::nullopt;
   }
   if (key == Char(ch::Esc)) {
     if (open_.size() == 1) return MenuResult{0, key};

@@ -11,7 +11,9 @@
 
 #include "dos/File.h"
 #include "kit/CharCase.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "menu/CommandTypes.h"
 #include "menu/MenuRecord.h"
 #include "simulation/CallerKey.h"
@@ -102,8 +104,8 @@ uint8_t Describe(kit::Kit& kit, const MenuEntry& entry) {
 // meanwhile leaves the walk. Other keys are dropped.
 bool EscTypedMeanwhile(kit::Kit& kit) {
   bool esc = false;
-  while (kit.KeyPressed())
-    if (kit.ReadKeyEvent() == kit::Char(kit::ch::Esc)) esc = true;
+  while (kit::KeyPressed(kit))
+    if (kit::ReadKey(kit) == kit::Char(kit::ch::Esc)) esc = true;
   if (kit.mouse.present && kit.mouse.TakePresses(kit::MouseButton::Right) > 0) esc = true;
   return esc;
 }
@@ -141,22 +143,21 @@ dos::DosError RunWalk(Walk& walk) {
 
 WalkFailure SimulateBbs(kit::Kit& kit, dos::Drives& drives, const BbsSetup& bbs, std::string_view firstMenu,
                         uint16_t level, std::string_view extension) {
-  HideMouse(kit);
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
-  SetCursorLines(kit, 6, 7);
-  // A menu directory that is not there leaves the walk where we are; it only
-  // reads, and a first menu not found there shows nothing.
-  dos::IgnoreError(ChangeDirectory(drives, bbs.menuPath));
   Walk walk{kit, drives, bbs, level, extension, {}, {}, dos::ForceExtension(firstMenu, "MNU"), {}, {}};
   int error = 0;
-  if (dos::FileExists(drives, walk.fileName)) {
-    error = ReadMenu(drives, walk.fileName, walk.menu, walk.textScreen);
-    if (error != 0) walk.unreadable = walk.fileName;
-    if (error == 0) error = RunWalk(walk);
+  {
+    kit::ModalScope screen(kit, kit::PlainWindow(kit::WholeScreen, 0x0F));
+    SetCursorLines(kit, 6, 7);
+    // A menu directory that is not there leaves the walk where we are; it
+    // only reads, and a first menu not found there shows nothing.
+    dos::IgnoreError(ChangeDirectory(drives, bbs.menuPath));
+    if (dos::FileExists(drives, walk.fileName)) {
+      error = ReadMenu(drives, walk.fileName, walk.menu, walk.textScreen);
+      if (error != 0) walk.unreadable = walk.fileName;
+      if (error == 0) error = RunWalk(walk);
+    }
   }
-  kit.EraseTopWindow();
   SetCursorLines(kit, 32, 0);
-  ShowMouse(kit);
   return WalkFailure{error, error == 0 ? std::string() : walk.unreadable};
 }
 

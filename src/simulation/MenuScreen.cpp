@@ -5,6 +5,7 @@
 
 #include "kit/CharCase.h"
 #include "kit/ColoursAndCursor.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 #include "kit/MousePointer.h"
 #include "simulation/CallerKey.h"
@@ -43,11 +44,11 @@ uint8_t ReadPromptAnswer(kit::Kit& kit) {
   kit::Key key;
   do key = WaitForCallerKey(kit);
   while (key.Extended());
-  while (kit.KeyPressed()) {
-    kit::Key later = kit.ReadKeyEvent();
+  while (kit::KeyPressed(kit)) {
+    kit::Key later = kit::ReadKey(kit);
     if (!later.Extended()) key = later;
   }
-  DrainMouseClicks(kit);
+  kit::DrainClicks(kit);
   return key.ch;
 }
 

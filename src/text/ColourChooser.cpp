@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/MousePointer.h"
 
 namespace kestrel {
@@ -111,15 +113,12 @@ bool ChooseColour(kit::Kit& kit, ColourMode mode, ColourPair& pair) {
   kit::Screen& screen = kit.screen;
   ColourPair selected = ClampColourPair(pair);
 
-  HideMouse(kit);
   if (mouse.present) mouse.SetPosition(SampleColumn(selected.foreground), SampleRow(selected.background));
-  kit.OpenWindow(kit::FramedWindow(ChooserWindow, WindowAttr, WindowAttr, WindowAttr, Title(mode)));
-  if (mouse.present) mouse.Confine(PointerArea);
-  screen.SetCursorShape(kit::CursorShape::Hidden);
+  // A click that opened the chooser is not an answer.
+  kit::ModalScope chooser(kit, kit::FramedWindow(ChooserWindow, WindowAttr, WindowAttr, WindowAttr, Title(mode)),
+                          {.hideCursor = true, .confine = PointerArea, .dropEarlierClicks = true});
   DrawSamples(screen);
   DrawMark(screen, selected, LabelAttr);
-
-  DrainMouseClicks(kit);  // a click that opened the chooser is not an answer
   int seenCol = mouse.Column(), seenRow = mouse.Row();
   // A move that came with a key or a click comes first: Enter and the
   // button take the sample pointed at.
@@ -131,23 +130,17 @@ bool ChooseColour(kit::Kit& kit, ColourMode mode, ColourPair& pair) {
   };
   std::optional<bool> accepted;
   while (!accepted) {
-    kit.WaitForInput();
+    kit::WaitForInput(kit);
     followPointer();
-    while (!accepted && kit.KeyPressed()) accepted = ChooserKey(kit.ReadKeyEvent(), screen, selected);
+    while (!accepted && kit::KeyPressed(kit)) accepted = ChooserKey(kit::ReadKey(kit), screen, selected);
     if (accepted || !mouse.present) continue;
     followPointer();
     if (mouse.TakePresses(kit::MouseButton::Right) > 0) accepted = false;
     else if (mouse.TakePresses(kit::MouseButton::Left) > 0) accepted = true;
   }
-  // A click that answered must not reach what lies beneath once released.
-  while (mouse.present && mouse.Buttons() != 0) kit.WaitForInput();
-
-  kit.EraseTopWindow();
-  DrainMouseClicks(kit);
-  mouse.TakeReleases(kit::MouseButton::Left);
-  mouse.TakeReleases(kit::MouseButton::Right);
-  mouse.Confine(kit::WholeScreen);
-  ShowMouse(kit);
+  // A click that answered must not reach what lies beneath once released;
+  // the chooser stays until then.
+  kit::WaitForButtonsUp(kit);
   if (*accepted) pair = selected;
   return *accepted;
 }

@@ -5,7 +5,9 @@
 #include "kit/ColoursAndCursor.h"
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/MousePointer.h"
+#include "text/ShellWords.h"
 #include "ui/ChildRunner.h"
 #include "ui/Dialogs.h"
 
@@ -31,16 +33,18 @@ std::string CommandWord(std::string_view line) {
 }  // namespace
 
 int RunExternalProgram(kit::Kit& kit, dos::Drives& drives, std::string_view commandLine) {
-  HideMouse(kit);
-  kit.OpenWindow(kit::FramedWindow(CommandWindow, WindowAttr, WindowAttr, WindowAttr));
-  kit.screen.SetWindow(kit::WholeScreen);
+  kit::ModalScope hidden(kit, kit::ModalOptions{});
   // The line runs on the host, where case matters: it is shown and run as
   // it is.
   std::string line(commandLine);
-  bool accepted = kit::EditString(kit, FieldRow, FieldColumn, "", MaxCommandLine, line,
-                                  kit::FieldColours{FieldAttr, FieldAttr, FieldAttr},
-                                  kit::FieldOptions{.cursorAtStart = true, .visibleWidth = FieldWidth});
-  kit.EraseTopWindow();
+  bool accepted = false;
+  {
+    kit::ModalScope window(kit, kit::FramedWindow(CommandWindow, WindowAttr, WindowAttr, WindowAttr),
+                           {.hidePointer = false, .text = kit::TextArea::WholeScreen});
+    accepted = kit::EditString(kit, FieldRow, FieldColumn, "", MaxCommandLine, line,
+                               kit::FieldColours{FieldAttr, FieldAttr, FieldAttr},
+                               kit::FieldOptions{.cursorAtStart = true, .visibleWidth = FieldWidth});
+  }
   int status = 0;
   if (accepted && !CommandWord(line).empty()) {
     status = RunChild(kit, drives, line);
@@ -48,17 +52,17 @@ int RunExternalProgram(kit::Kit& kit, dos::Drives& drives, std::string_view comm
       ShowMessage(kit, "The program " + CommandWord(line) + " could not be started");
   }
   kit.mouse.Confine(kit::WholeScreen);
-  ShowMouse(kit);
   return status;
 }
 
 void RunEditorCommandLine(kit::Kit& kit, dos::Drives& drives, std::string_view commandLine) {
   kit::WindowSpec keep = kit::PlainWindow(kit::WholeScreen, 0x0F);
   keep.clear = false;
-  kit.OpenWindow(keep);
-  SetCursorLines(kit, 6, 7);
-  RunExternalProgram(kit, drives, commandLine);
-  kit.EraseTopWindow();
+  {
+    kit::ModalScope screen(kit, keep, {.hidePointer = false});
+    SetCursorLines(kit, 6, 7);
+    RunExternalProgram(kit, drives, commandLine);
+  }
   SetCursorLines(kit, 32, 0);
 }
 

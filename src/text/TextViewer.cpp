@@ -8,10 +8,10 @@
 #include "dos/File.h"
 #include "dos/Sauce.h"
 #include "kit/ConsoleDevice.h"
-#include "kit/Kit.h"
-#include "kit/ScrollBack.h"
-#include "kit/MousePointer.h"
 #include "kit/Input.h"
+#include "kit/Kit.h"
+#include "kit/ModalScope.h"
+#include "kit/ScrollBack.h"
 
 namespace kestrel {
 
@@ -24,8 +24,8 @@ constexpr kit::MouseButton Buttons[] = {kit::MouseButton::Left, kit::MouseButton
 // What stops the viewer: a character, or a click (Enter wins over Esc).
 uint8_t PollStopKey(kit::Kit& kit) {
   uint8_t key = NoKey;
-  if (kit.KeyPressed()) {
-    kit::Key pressed = kit.ReadKeyEvent();
+  if (kit::KeyPressed(kit)) {
+    kit::Key pressed = kit::ReadKey(kit);
     if (!pressed.Extended()) key = pressed.ch;
   }
   if (kit.mouse.present) {
@@ -56,7 +56,7 @@ bool ReadDisplayFile(dos::Drives& drives, std::string_view textPath, std::string
 uint8_t DrawDisplayFile(kit::Kit& kit, std::string_view file) {
   std::string_view content = dos::DisplayContent(file);
   kit::ConsoleDevice con(kit.screen, kit.screen.Attr(), dos::IceColours(file));
-  DrainMouseClicks(kit);
+  kit::DrainClicks(kit);
   uint8_t key = NoKey;
   for (size_t at = 0; at < content.size() && key == NoKey; at += CharactersBetweenKeyChecks) {
     con.Write(content.substr(at, CharactersBetweenKeyChecks));
@@ -70,17 +70,9 @@ bool Pressed(kit::Mouse& mouse) {
                      [&](kit::MouseButton b) { return mouse.PeekPresses(b) > 0; });
 }
 
-// A click ends where it was made: once the buttons are up it is forgotten,
-// so that it does not reach what lies beneath.
-void FinishClick(kit::Kit& kit) {
-  while (kit.mouse.Buttons() != 0) kit.WaitForInput();
-  DrainMouseClicks(kit);
-  for (kit::MouseButton b : Buttons) kit.mouse.TakeReleases(b);
-}
-
 void WaitForKeyOrClickAway(kit::Kit& kit) {
-  WaitForKeyOrClick(kit);
-  if (kit.KeyPressed()) kit.ReadKeyEvent();
+  kit::WaitForKeyOrClick(kit);
+  if (kit::KeyPressed(kit)) kit::ReadKey(kit);
 }
 
 std::string Padded(std::string text, size_t width) {
@@ -114,11 +106,11 @@ void ShowSauce(kit::Kit& kit, std::string_view file) {
   constexpr int Width = 46;  // "Title  : " and the 35 characters of a title, and more
   const int rows = static_cast<int>(lines.size());
   const kit::Rect window{17, 8, 17 + Width + 3, 8 + rows + 1};
-  kit.OpenWindow(kit::FramedWindow(window, SauceColours, SauceTitle, SauceColours, " SAUCE "));
+  kit::ModalScope dialog(kit, kit::FramedWindow(window, SauceColours, SauceTitle, SauceColours, " SAUCE "),
+                         {.hidePointer = false});
   for (int i = 0; i < rows; ++i)
     kit.screen.FastWrite(window.left + 2, window.top + 1 + i, Padded(lines[i], Width), SauceColours);
   WaitForKeyOrClickAway(kit);
-  kit.EraseTopWindow();
 }
 
 // The wait after the drawing: the scroll keys and the wheel move through
@@ -127,7 +119,7 @@ void ScrollThrough(kit::Kit& kit, const kit::TallScreen& tall, std::string_view 
   const int last = std::max(0, tall.Height() - kit::ScreenRows);
   int top = last;
   kit::Mouse& mouse = kit.mouse;
-  DrainMouseClicks(kit);
+  kit::DrainClicks(kit);
   mouse.TakeWheel();
   for (;;) {
     if (mouse.present) {
@@ -136,13 +128,14 @@ void ScrollThrough(kit::Kit& kit, const kit::TallScreen& tall, std::string_view 
         kit::ShowTallRows(kit.screen, tall, top);
         continue;
       }
-      if (Pressed(mouse)) return FinishClick(kit);
+      // A click ends the wait where it was made.
+      if (Pressed(mouse)) return kit::WaitForButtonsUp(kit);
     }
-    if (!kit.KeyPressed()) {
-      kit.WaitForInput();
+    if (!kit::KeyPressed(kit)) {
+      kit::WaitForInput(kit);
       continue;
     }
-    kit::Key key = kit.ReadKeyEvent();
+    kit::Key key = kit::ReadKey(kit);
     if (key == kit::Char(kit::ch::Tab)) {
       ShowSauce(kit, file);
       continue;
