@@ -1,6 +1,7 @@
 #include "app/Dispatch.h"
 
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 #include "app/App.h"
@@ -91,7 +92,17 @@ const std::unordered_map<CommandCode, Handler>& DispatchTable() {
 void DispatchCommand(App& app, CommandCode code) {
   const auto& table = DispatchTable();
   auto it = table.find(code);
-  if (it != table.end()) it->second(app);
+  if (it == table.end()) return;
+  kit::Kit& kit = app.kit;
+  // A command may close the menu bar's levels, but leaves no window of its
+  // own: one left open is a fault, told and mended.
+  size_t below = kit.windows.Depth() - app.menuBar.WindowsOnScreen(kit);
+  it->second(app);
+  size_t expected = below + app.menuBar.WindowsOnScreen(kit);
+  if (kit.windows.Depth() > expected) {
+    kit.backend.Fault("command " + std::to_string(static_cast<int>(code)) + " left a window open");
+    while (kit.windows.Depth() > expected) kit.windows.EraseTop(kit.screen);
+  }
 }
 
 bool IsKnownCommand(CommandCode code) { return DispatchTable().count(code) > 0; }

@@ -83,10 +83,21 @@ int PullDownMenu::BarBelowTop() const {
   return -1;
 }
 
+size_t PullDownMenu::OwnWindows(const Open& open) { return open.savedHelp ? 2 : 1; }
+
+size_t PullDownMenu::WindowsOnScreen(const Kit& kit) const {
+  // The levels lie on the stack one above the other, the root lowest.
+  for (auto level = open_.rbegin(); level != open_.rend(); ++level) {
+    size_t top = level->baseDepth + OwnWindows(*level);
+    if (kit.windows.Depth() >= top) return top - open_.front().baseDepth;
+  }
+  return 0;
+}
+
 void PullDownMenu::Start(Kit& kit) {
   if (levels_.empty()) return;
   // Levels whose windows were erased by someone else are gone from the screen.
-  while (!open_.empty() && kit.windows.Depth() < open_.back().baseDepth + (open_.back().savedHelp ? 2 : 1)) {
+  while (!open_.empty() && kit.windows.Depth() < open_.back().baseDepth + OwnWindows(open_.back())) {
     lastChoice_[open_.back().level] = open_.back().current;
     open_.pop_back();
     barDropped_ = false;

@@ -98,6 +98,9 @@ class PullDownMenu {
   // (and any window still open above the menu's levels).
   void Erase(Kit& kit);
   bool Shown() const { return !open_.empty(); }
+  // How many windows of the stack are the menu's own levels (their help
+  // rows included); levels erased by someone else no longer count.
+  size_t WindowsOnScreen(const Kit& kit) const;
 
   // Every item with this code gets the label; an open level shows it
   // after a redraw.
@@ -146,6 +149,8 @@ class PullDownMenu {
   void DrawItem(Kit& kit, const Open& open, int item);
   void DrawHelp(Kit& kit);
   void SetCurrent(Kit& kit, size_t openIndex, int item);
+
+  static size_t OwnWindows(const Open& open);
 
   // Running.
   void Start(Kit& kit);
