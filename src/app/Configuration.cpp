@@ -9,7 +9,6 @@
 #include "dos/Drives.h"
 #include "dos/Errors.h"
 #include "dos/PathText.h"
-#include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
 
 namespace kestrel {

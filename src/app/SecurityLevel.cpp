@@ -1,8 +1,8 @@
 #include "app/SecurityLevel.h"
 
 #include "app/App.h"
-#include "kit/MousePointer.h"
 #include "kit/FieldEditor.h"
+#include "kit/ModalScope.h"
 
 namespace kestrel {
 
@@ -29,18 +29,14 @@ bool AskSecurityLevel(App& app, CommandCode code) {
     if (w.code == code) place = &w;
 
   kit::Kit& kit = app.kit;
-  HideMouse(app.kit);
-  kit.OpenWindow(kit::FramedWindow(place->window, 0x1E, 0x1E, 0x1E, " Sec. Level "));
-  kit.screen.SetWindow(kit::WholeScreen);
+  kit::ModalScope dialog(kit, kit::FramedWindow(place->window, 0x1E, 0x1E, 0x1E, " Sec. Level "),
+                         {.text = kit::TextArea::WholeScreen});
 
   long value = app.state.simulationLevel;
   bool accepted = kit::EditNumber(kit, place->fieldRow, place->fieldCol, "", place->fieldLength, 0,
                                   64000, value, kit::FieldColours{0x1F, 0x1F, 0x1F},
                                   kit::FieldOptions{.firstKeyReplaces = true, .cursorAtStart = true});
   if (accepted) app.state.simulationLevel = static_cast<uint16_t>(value);
-
-  kit.EraseTopWindow();
-  ShowMouse(app.kit);
   return accepted;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "kit/MousePointer.h"
 #include "dos/AsciiCase.h"
 #include "kit/FieldEditor.h"
 #include "kit/Input.h"

@@ -6,7 +6,6 @@
 #include "editor/ListWindow.h"
 #include "kit/Input.h"
 #include "kit/Kit.h"
-#include "kit/MousePointer.h"
 
 namespace kestrel {
 

@@ -7,7 +7,6 @@
 #include "editor/CellEdit.h"
 #include "editor/CommandKinds.h"
 #include "editor/DataPaths.h"
-#include "kit/MousePointer.h"
 #include "text/RelatedFiles.h"
 #include "editor/GridClipboard.h"
 #include "editor/GridDisplay.h"

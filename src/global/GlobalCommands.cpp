@@ -6,7 +6,6 @@
 #include "global/RunSummary.h"
 #include "kit/Kit.h"
 #include "kit/ModalScope.h"
-#include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
 
 namespace kestrel {

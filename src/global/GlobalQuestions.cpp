@@ -3,7 +3,6 @@
 #include "kit/CharCase.h"
 #include "kit/Input.h"
 #include "kit/Kit.h"
-#include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
 
 namespace kestrel {

@@ -13,7 +13,6 @@
 #include "kit/Input.h"
 #include "kit/Kit.h"
 #include "kit/ModalScope.h"
-#include "kit/MousePointer.h"
 
 namespace kestrel {
 

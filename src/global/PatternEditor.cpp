@@ -10,7 +10,6 @@
 #include "kit/Input.h"
 #include "kit/Kit.h"
 #include "kit/ModalScope.h"
-#include "kit/MousePointer.h"
 
 namespace kestrel {
 

@@ -3,7 +3,6 @@
 #include "dos/Drives.h"
 #include "dos/PathText.h"
 #include "kit/ColoursAndCursor.h"
-#include "kit/MousePointer.h"
 #include "menu/MenuLinks.h"
 
 #include <string>

@@ -2,7 +2,6 @@
 
 #include "kit/Input.h"
 #include "kit/Kit.h"
-#include "kit/MousePointer.h"
 
 namespace kestrel {
 

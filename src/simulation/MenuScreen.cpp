@@ -7,7 +7,6 @@
 #include "kit/ColoursAndCursor.h"
 #include "kit/Input.h"
 #include "kit/Kit.h"
-#include "kit/MousePointer.h"
 #include "simulation/CallerKey.h"
 #include "text/TextViewer.h"
 

@@ -6,7 +6,6 @@
 #include "kit/FieldEditor.h"
 #include "kit/Kit.h"
 #include "kit/ModalScope.h"
-#include "kit/MousePointer.h"
 #include "text/ShellWords.h"
 #include "ui/ChildRunner.h"
 #include "ui/Dialogs.h"

@@ -10,7 +10,6 @@
 #include "kit/Input.h"
 #include "kit/Kit.h"
 #include "kit/ModalScope.h"
-#include "kit/MousePointer.h"
 #include "ui/Dialogs.h"
 #include "ui/FileListing.h"
 #include "ui/FileNameEntry.h"
