@@ -7,8 +7,9 @@
 #include "dos/File.h"
 #include "dos/Printer.h"
 #include "menu/CommandTypes.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
-#include "kit/MousePointer.h"
+#include "kit/ModalScope.h"
 #include "print/Listings.h"
 #include "ui/Dialogs.h"
 
@@ -26,23 +27,18 @@ constexpr std::string_view PrintingText = " The listing is being printed. Esc st
 bool WaitWhilePrinting(kit::Kit& kit, dos::Printer& printer, dos::DosError& ended) {
   const int width = static_cast<int>(PrintingText.size()) + 2;
   const int left = (kit::ScreenColumns - width) / 2 + 1;
-  kit::HideMouse(kit);
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{left, 11, left + width - 1, 13}, NoticeAttr, NoticeAttr, NoticeAttr));
-  kit.screen.SetWindow(kit::WholeScreen);
+  kit::ModalScope notice(
+      kit, kit::FramedWindow(kit::Rect{left, 11, left + width - 1, 13}, NoticeAttr, NoticeAttr, NoticeAttr),
+      {.text = kit::TextArea::WholeScreen});
   kit.screen.FastWrite(left + 1, 12, PrintingText, NoticeAttr);
   bool finished = false, stopped = false;
   while (!finished && !stopped) {
-    kit.WaitForInputFor(PollMs);
-    while (!stopped && kit.KeyPressed()) {
-      uint8_t ch = kit.ReadKey();
-      if (ch == 0) kit.ReadKey();  // an extended key means nothing here
-      stopped = ch == kit::ch::Esc;
-    }
+    kit::WaitForInputFor(kit, PollMs);
+    // Other keys mean nothing here.
+    while (!stopped && kit::KeyPressed(kit)) stopped = kit::ReadKey(kit) == kit::Char(kit::ch::Esc);
     if (kit.mouse.present && kit.mouse.TakePresses(kit::MouseButton::Right) > 0) stopped = true;
     if (!stopped) ended = printer.FinishListing(0, &finished);
   }
-  kit.EraseTopWindow();
-  kit::ShowMouse(kit);
   return finished;
 }
 
