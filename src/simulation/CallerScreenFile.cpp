@@ -6,6 +6,7 @@
 #include "dos/Sauce.h"
 #include "kit/Cp437.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/OffScreen.h"
 #include "kit/TerminalLook.h"
 #include "simulation/MenuScreen.h"
@@ -108,7 +109,7 @@ CallerScreen DrawCallerScreen(dos::Drives& drives, std::string_view textPath, co
                               const TextScreen& textScreen, uint16_t level, std::string_view extension) {
   kit::OffScreen offScreen;
   kit::Kit kit(offScreen);
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, CallerScreenColours));
+  kit::ModalScope window(kit, kit::PlainWindow(kit::WholeScreen, CallerScreenColours), {.hidePointer = false});
   CallerScreen screen;
   {
     kit::ScrollBack kept(kit.screen);
