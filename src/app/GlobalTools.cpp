@@ -13,6 +13,7 @@
 #include "global/RunChanges.h"
 #include "global/RunSummary.h"
 #include "kit/Cp437.h"
+#include "kit/TerminalSafeText.h"
 #include "kit/Kit.h"
 #include "kit/OffScreen.h"
 #include "dos/PathText.h"
@@ -40,12 +41,8 @@ std::string SummaryText(std::string text) {
   return kit::Cp437ToUtf8(text);
 }
 
-// Control bytes in a quoted line must not reach the terminal.
-std::string Shown(std::string text) {
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return text;
-}
+// Control characters in a quoted line must not reach the terminal.
+std::string Shown(std::string_view text) { return kit::TerminalSafeText(text); }
 
 bool AddLines(EntryPattern& pattern, std::vector<std::string>& given, std::string_view text, PatternUse use,
               const std::string& where, int lineOffset, std::ostream& err) {

@@ -159,7 +159,9 @@ void ProcessMenuFile(GlobalRun& run, const std::string& path, const dos::DirEntr
   if (!IsWholeRecords(bytes.size())) return Skip(run, name, "not whole 167-byte records", true);
 
   MenuImageEdit edit = EditMenuImage(bytes, run.operation, run.first, run.second);
-  if (edit.full) return Skip(run, name, "holds 50 entries, nothing added");
+  // A file may hold more records than a menu's 50: say how many it holds.
+  if (edit.full)
+    return Skip(run, name, "holds " + std::to_string(bytes.size() / RecordSize - 1) + " entries, nothing added");
   if (!edit.changed) return;
   if (found.attributes & dos::attr::ReadOnly) return Skip(run, name, WithError("read-only", dos::AccessDenied));
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kit/Cp437.h"
+#include "kit/TerminalSafeText.h"
 #include "menu/ColourNames.h"
 #include "menu/CommandTypes.h"
 #include "menu/MenuRecord.h"
@@ -671,10 +672,9 @@ std::string MenuSourceErrorText(const MenuSourceError& error) {
   std::string text = std::to_string(error.line) + ": ";
   if (!error.field.empty()) text += error.field + ": ";
   text += error.message;
-  // The text quotes what it was given; control bytes in it must not reach a terminal.
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return text;
+  // The text quotes what it was given; control characters in it must not
+  // reach a terminal.
+  return kit::TerminalSafeText(text);
 }
 
 }  // namespace kestrel

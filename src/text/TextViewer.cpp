@@ -12,6 +12,7 @@
 #include "kit/Kit.h"
 #include "kit/ModalScope.h"
 #include "kit/ScrollBack.h"
+#include "ui/Dialogs.h"
 
 namespace kestrel {
 
@@ -37,18 +38,19 @@ uint8_t PollStopKey(kit::Kit& kit) {
   return key;
 }
 
-// The whole file from the text directory; false when it cannot be read.
-bool ReadDisplayFile(dos::Drives& drives, std::string_view textPath, std::string_view fileName,
-                     std::string& bytes) {
+// The whole file from the text directory; why not when it cannot be read
+// (a FIFO or /dev/zero is no file to read).
+dos::DosError ReadDisplayFile(dos::Drives& drives, std::string_view textPath, std::string_view fileName,
+                              std::string& bytes) {
   const std::string remembered = drives.CurrentDirectory();
   // A text directory that is not there leaves us where the caller's listing
   // was: File, View text chose the name there.
   dos::IgnoreError(ChangeDirectory(drives, textPath));
   std::vector<uint8_t> read;
-  bool ok = dos::ReadWholeFile(drives, fileName, read) == 0;
+  dos::DosError error = dos::ReadWholeFile(drives, fileName, read);
   dos::IgnoreError(ChangeDirectory(drives, remembered));  // it was current a moment ago
   bytes.assign(read.begin(), read.end());
-  return ok;
+  return error;
 }
 
 // The whole file is read first: a SAUCE record without a Ctrl-Z before it
@@ -158,14 +160,14 @@ void ScrollThrough(kit::Kit& kit, const kit::TallScreen& tall, std::string_view 
 
 uint8_t ViewTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, std::string_view fileName) {
   std::string file;
-  if (!ReadDisplayFile(drives, textPath, fileName, file)) return NoKey;
+  if (ReadDisplayFile(drives, textPath, fileName, file) != dos::Ok) return NoKey;
   return DrawDisplayFile(kit, file);
 }
 
 void BrowseTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, std::string_view fileName) {
   std::string file;
-  if (!ReadDisplayFile(drives, textPath, fileName, file)) {
-    WaitForKeyOrClickAway(kit);
+  if (dos::DosError error = ReadDisplayFile(drives, textPath, fileName, file)) {
+    ShowMessage(kit, std::string(fileName) + " cannot be read: " + dos::ErrorCodeText(error));
     return;
   }
   kit::TallScreen tall;

@@ -36,8 +36,9 @@ uint8_t ViewTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPa
 // top and its end, the mouse wheel by three rows a notch. Tab shows the
 // file's SAUCE record (title, author, group, date, size, iCE colours) in a
 // small window until a key or a click. Any other key or a click ends the
-// wait and is used up. A file that cannot be read shows nothing and waits
-// for a key or a click all the same.
+// wait and is used up. A file that cannot be read (gone, or a FIFO or a
+// device such as /dev/zero) is named in a message that says so, until a
+// key or a click.
 void BrowseTextFile(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, std::string_view fileName);
 
 }  // namespace kestrel

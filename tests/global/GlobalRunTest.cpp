@@ -190,6 +190,7 @@ TEST_F(GlobalRunTest, AddSkipsAFullMenuAndSaysSo) {
   const MenuEntry files = Command(30, "Files", "FILES", 'F');
   Put("A.MNU", Menu("a", {files, files}));
   Put("FULL.MNU", Menu("full", std::vector<MenuEntry>(50, files)));
+  Put("FULLER.MNU", Menu("fuller", std::vector<MenuEntry>(60, files)));
   Put("NONE.MNU", Menu("none", {Command(1, "x", "MAIN", 'X')}));
   const Files before = Snapshot();
   EntryPattern added = ClearedPattern();
@@ -204,7 +205,8 @@ TEST_F(GlobalRunTest, AddSkipsAFullMenuAndSaysSo) {
   expected["A.MNU"] = Menu("a", {files, files, view});
   EXPECT_EQ(Snapshot(), expected);
   EXPECT_EQ(summary.changed, std::vector<std::string>{"A.MNU"});
-  EXPECT_NE(ReasonOf(summary, "FULL.MNU").find("50 entries"), std::string::npos);
+  EXPECT_EQ(ReasonOf(summary, "FULL.MNU"), "holds 50 entries, nothing added");
+  EXPECT_EQ(ReasonOf(summary, "FULLER.MNU"), "holds 60 entries, nothing added");
 }
 
 TEST_F(GlobalRunTest, DeleteRemovesTheFirstMatchOfEachFile) {

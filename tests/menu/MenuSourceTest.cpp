@@ -227,6 +227,17 @@ TEST(MenuSource, AWrongTextNamesItsLineAndField) {
   // What the message quotes reaches a terminal without its control bytes.
   MenuSourceOutcome escape = MenuFileFromSource("entry\nsecurity: \x1b[31m\n");
   EXPECT_EQ(MenuSourceErrorText(escape.error), "2: security: \"?[31m\" is not a number from 0 to 65535");
+  // So do C1 controls (CSI is 0x9B), as UTF-8 or as a lone byte, and bytes
+  // that are no UTF-8; whole characters (box drawing has C1-valued bytes
+  // inside) stay.
+  const std::pair<std::string, std::string> quoted[] = {
+      {"\xc2\x9b" "31m", "?31m"}, {"\x9b" "31m", "?31m"}, {"\xc2\x85x", "?x"}, {"\xe2\x94\x80\xc3\xa9", "\xe2\x94\x80\xc3\xa9"},
+      {"\xe2\x94", "??"}, {"\xc0\x9b", "??"}, {"\xed\xa0\x80", "???"}, {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+  };
+  for (const auto& [given, shown] : quoted) {
+    MenuSourceOutcome c1 = MenuFileFromSource("entry\nsecurity: " + given + "\n");
+    EXPECT_EQ(MenuSourceErrorText(c1.error), "2: security: \"" + shown + "\" is not a number from 0 to 65535") << given;
+  }
 }
 
 }  // namespace

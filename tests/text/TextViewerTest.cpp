@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "kit/Kit.h"
 #include "kit/ScrollBack.h"
 #include "support/SauceRecord.h"
+#include "support/ScreenChecks.h"
 #include "support/ScriptedConsole.h"
 #include "support/TallRendering.h"
 #include "support/TempBbs.h"
@@ -199,6 +201,26 @@ TEST(TextViewer, EndsAtCtrlZAndShowsNothingOfAMissingFile) {
   EXPECT_EQ(ViewTextFile(kit, drives, "C:\\RA\\TEXT", "NOSUCH.ANS"), NoKey);
   EXPECT_TRUE(kit.screen.Cells() == shown.Cells());
   EXPECT_EQ(drives.CurrentDirectory(), before);
+}
+
+// File, View text on what is no file to read: a message names it and says
+// why, instead of a blank page.
+TEST(TextViewer, BrowsingWhatCannotBeReadSaysSo) {
+  testing_support::TempBbs bbs;
+  dos::Drives drives = bbs.MakeDrives();
+  ASSERT_EQ(::mkfifo((bbs.text / "PIPE.ANS").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", bbs.text / "ZERO.ANS");
+  for (const char* name : {"PIPE.ANS", "ZERO.ANS", "GONE.ANS"}) {
+    testing_support::ScriptedConsole console;
+    kit::Kit kit(console);
+    const std::string said = std::string(name) + " cannot be read: Error Code : " +
+                             (std::string(name) == "GONE.ANS" ? "2 (file not found)" : "5 (access denied)");
+    bool shown = false;
+    console.Then([&] { shown = testing_support::ScreenHas(kit.screen, said); }).Enter();
+    BrowseTextFile(kit, drives, "C:\\RA\\TEXT", name);
+    EXPECT_TRUE(shown) << said;
+    EXPECT_TRUE(console.Done());
+  }
 }
 
 namespace {
