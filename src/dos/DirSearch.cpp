@@ -91,7 +91,7 @@ SearchPlace PlaceOf(const Drives& drives, std::string_view pattern) {
 }
 
 bool ByNameWithoutCase(const std::string& a, const std::string& b) {
-  std::string ua = UpperAscii(a), ub = UpperAscii(b);
+  std::string ua = AsciiUpper(a), ub = AsciiUpper(b);
   return ua != ub ? ua < ub : a < b;
 }
 

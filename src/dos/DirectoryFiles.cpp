@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "dos/AsciiCase.h"
 #include "dos/Errors.h"
 #include "dos/HostNames.h"
 #include "dos/SaveInDirectory.h"
@@ -38,7 +39,7 @@ DosError DirectoryFiles::Open(const Drives& drives, std::string_view dosDirector
     names_.insert(name);
     if (MayBeTemporary(name)) temporaries_.push_back(name);
     if (it->is_symlink(ec)) links_.insert(name);
-    auto [at, added] = byCapitals_.try_emplace(UpperAscii(name), name);
+    auto [at, added] = byCapitals_.try_emplace(AsciiUpper(name), name);
     if (!added && name < at->second) at->second = name;
   }
   return Ok;
@@ -47,7 +48,7 @@ DosError DirectoryFiles::Open(const Drives& drives, std::string_view dosDirector
 std::string DirectoryFiles::HostName(std::string_view name) const {
   std::string given(name);
   if (names_.count(given)) return given;
-  auto found = byCapitals_.find(UpperAscii(name));
+  auto found = byCapitals_.find(AsciiUpper(name));
   return found != byCapitals_.end() ? found->second : given;
 }
 
@@ -92,7 +93,7 @@ DosError DirectoryFiles::Save(std::string_view name, std::span<const uint8_t> by
     return SaveFileSafely(*drives_, dosDirectory_ + host, bytes, options);
   DosError error = SaveInDirectory(dirFd_, host, bytes, options);
   if (error != Ok) return error;
-  if (names_.insert(host).second) byCapitals_.try_emplace(UpperAscii(host), host);
+  if (names_.insert(host).second) byCapitals_.try_emplace(AsciiUpper(host), host);
   links_.erase(host);
   for (const std::string& removed : RemoveStaleTemporaries(dirFd_, host, temporaries_))
     std::erase(temporaries_, removed);

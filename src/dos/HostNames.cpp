@@ -20,12 +20,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = AsciiUpper(c);
-  return out;
-}
-
 std::vector<std::string> SplitDosPath(std::string_view path) {
   std::vector<std::string> parts;
   std::string current;

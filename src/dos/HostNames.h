@@ -12,7 +12,6 @@
 namespace dos {
 
 bool EqualNoCase(std::string_view a, std::string_view b);
-std::string UpperAscii(std::string_view text);
 
 // The components of a path text split at backslashes (forward slashes
 // count as backslashes), empty ones and "." dropped.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "dos/AsciiCase.h"
 #include "dos/Drives.h"
 #include "dos/Errors.h"
-#include "dos/HostNames.h"
 #include "dos/TempTree.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST(Drives, ComponentsAreFoundWithoutRegardToCase) {
       {"C:\\BBS\\NEWDIR\\X.MNU", "bbs/NEWDIR/X.MNU"},      // so does everything below it
       {"C:\\BBS\\MENU\\..\\MENU\\.\\TOP.MNU", "bbs/Menu/Top.mnu"},
       {"C:\\..\\..\\BBS", "bbs"},                          // ".." stops at the drive's root
-      {"C:\\BBS\\" + dos::UpperAscii(longName) + "\\X", "bbs/" + longName + "/X"},
+      {"C:\\BBS\\" + dos::AsciiUpper(longName) + "\\X", "bbs/" + longName + "/X"},
   };
   for (const Case& c : cases) {
     fs::path host;
