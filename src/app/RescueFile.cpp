@@ -1,6 +1,7 @@
 #include "app/RescueFile.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/App.h"
@@ -21,6 +22,11 @@ namespace {
 constexpr std::string_view RescueSuffix = ".rescue";
 constexpr std::string_view RescueWildcard = "*.RESCUE*";
 constexpr int MostRescueFiles = 99;  // of one menu in one directory
+constexpr size_t LongestName = 255;  // in bytes, on the hosts Kestrel runs on
+// Room for the menu's name in front of ".rescue99"; a longer one is cut
+// and marked, and the start finds its menu by what is left.
+constexpr size_t RescueNameRoom = LongestName - RescueSuffix.size() - 2;
+constexpr char CutMark = '~';
 
 // The directory part of an absolute DOS path, its backslash kept, and the
 // name after it.
@@ -31,8 +37,10 @@ std::string NameOf(const std::string& path) { return path.substr(path.find_last_
 // this menu was rescued from before, or the first free name. Empty when
 // every name is taken.
 std::string RescuePathIn(const App& app, const std::string& directory, const std::string& fileName) {
+  const std::string kept =
+      fileName.size() <= RescueNameRoom ? fileName : fileName.substr(0, RescueNameRoom - 1) + CutMark;
   for (int n = 1; n <= MostRescueFiles; ++n) {
-    std::string path = directory + fileName + std::string(RescueSuffix) + (n > 1 ? std::to_string(n) : "");
+    std::string path = directory + kept + std::string(RescueSuffix) + (n > 1 ? std::to_string(n) : "");
     const std::string& rescued = app.openMenu.RescueFile();
     bool ours = !rescued.empty() && dos::SameFile(app.drives, path, rescued);
     if (ours || !dos::FileExists(app.drives, path)) return path;
@@ -45,9 +53,42 @@ std::string HostName(const dos::Drives& drives, const std::string& path) {
   return drives.ToHost(path, host) == 0 ? host.string() : path;
 }
 
-// The menu a rescue file holds is the name in front of its last dot.
-std::string MenuNameOf(const std::string& rescueName) {
-  return dos::AsciiUpper(dos::ForceExtension(rescueName.substr(0, rescueName.find_last_of('.')), "MNU"));
+// The menu a rescue file holds is the name in front of its last dot. A
+// name that was cut (it ends in the mark, not in ".MNU") is the one menu
+// of the menu directory whose name begins with what is left, if there is
+// just one.
+std::string MenuNameOf(const App& app, const std::string& rescueName) {
+  const std::string before = rescueName.substr(0, rescueName.find_last_of('.'));
+  const std::string upper = dos::AsciiUpper(before);
+  const bool cut = !upper.ends_with(".MNU") && !before.empty() && before.back() == CutMark;
+  if (cut) {
+    std::vector<dos::DirEntry> found;
+    const std::string pattern = MenuFilePath(app, before.substr(0, before.size() - 1) + "*.MNU");
+    if (dos::FindFiles(app.drives, pattern, 0, found) == dos::Ok && found.size() == 1)
+      return dos::AsciiUpper(found.front().name);
+  }
+  return dos::AsciiUpper(dos::ForceExtension(before, "MNU"));
+}
+
+// A name in a question that must fit on the screen: a long one loses its
+// middle.
+std::string ShownName(const std::string& name, size_t most) {
+  if (name.size() <= most) return name;
+  const size_t keep = most - 3;
+  return name.substr(0, keep - keep / 2) + "..." + name.substr(name.size() - keep / 2);
+}
+
+// A rescue file holds a menu's header at least; one that is empty or
+// cannot be read is no unsaved menu to offer. It is said so and left as it
+// is. True when it can be offered.
+bool Offerable(App& app, const std::string& path) {
+  std::vector<uint8_t> start;
+  dos::DosError error = dos::ReadWholeFile(app.drives, path, start, RecordSize);
+  if (error == dos::Ok && start.size() == RecordSize) return true;
+  const std::string said = error != dos::Ok ? dos::FileErrorText(NameOf(path), error)
+                                            : NameOf(path) + " holds no menu";
+  ShowMessage(app.kit, said + "; it is left as it is");
+  return false;
 }
 
 // The rescue files of the menu directory and then of the home directory.
@@ -99,13 +140,18 @@ std::string RescueUnsavedMenu(App& app) {
     places.emplace_back(DirectoryOf(path), NameOf(path));
     places.emplace_back(dos::JoinPath(app.state.homeDirectory, "\\"), NameOf(path));
   }
+  const std::optional<dos::FilePermissions> like =
+      kit::Contains(menu.fileName, "NONAME") ? std::nullopt
+                                             : dos::PermissionsOf(app.drives, MenuFilePath(app, menu.fileName));
   int error = dos::AccessDenied;
   std::string tried = places.back().first;  // where the last try went
   for (const auto& [directory, name] : places) {
     std::string path = RescuePathIn(app, directory, name);
     if (path.empty()) continue;
     tried = path;
-    error = dos::SaveFileSafely(app.drives, path, open.FileImage());
+    // A name Kestrel picks: a link there gives way, and the rescue may be
+    // read by whoever may read the menu, as its backup.
+    error = dos::SaveFileSafely(app.drives, path, open.FileImage(), dos::SaveOptions::KestrelsName(like));
     if (error == 0) return "the unsaved menu " + menu.fileName + " is kept in " + HostName(app.drives, path);
   }
   return "the unsaved menu " + menu.fileName + " could not be kept: " +
@@ -114,8 +160,11 @@ std::string RescueUnsavedMenu(App& app) {
 
 void OfferRescuedMenus(App& app) {
   for (const std::string& path : RescueFilesAtStart(app)) {
-    std::string menuName = MenuNameOf(NameOf(path));
-    char answer = AskChoice(app.kit, 5, 12, NameOf(path) + " holds an unsaved " + menuName + ". Load it (Y/N)",
+    if (!Offerable(app, path)) continue;
+    std::string menuName = MenuNameOf(app, NameOf(path));
+    char answer = AskChoice(app.kit, 5, 12,
+                            ShownName(NameOf(path), 22) + " holds an unsaved " + ShownName(menuName, 16) +
+                                ". Load it (Y/N)",
                             YesNoEsc);
     if (answer == kit::ch::Esc) return;
     if (IsYes(answer) && LoadRescueFile(app, path, menuName)) return;

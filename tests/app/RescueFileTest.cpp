@@ -2,6 +2,8 @@
 // whose terminal goes away, the rescue file it leaves, and the next start
 // that offers it back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -122,6 +124,78 @@ TEST(Rescue, AMenuWhoseDirectoryTakesNoFileIsKeptInTheHomeDirectory) {
   t.Run();
   EXPECT_EQ(HeaderOf(t.ReadBytes(t.home / "ELSE.MNU.rescue")).prompt, "Elsewhere : ");
   EXPECT_FALSE(fs::exists(t.home / "NODIR"));
+}
+
+// A menu whose name has 250 characters: saved over its file, then rescued
+// after a hang-up under a name cut to fit (NAME.MNU.rescue would not),
+// which the next start offers for the menu of that name and a save takes
+// away. No temporary file is left on the way.
+TEST(Rescue, AMenuOfA250CharacterNameIsSavedAndRescued) {
+  BbsApp t;
+  const std::string base(246, 'L');
+  const std::string name = base + ".MNU";
+  t.WriteBytes(t.menus / name, MenuWithPrompt("Long : "));
+  // File, Save after a prompt edit; then another edit, cut off.
+  t.Keys("<ESC>pl<^Y>Saved : <CR><L><L><L>s<R><R><R>l<^Y>Rescued : <CR>");
+  t.console.HangUp(SIGHUP);
+  EXPECT_EQ(t.Run({base}), 128 + SIGHUP);
+  EXPECT_EQ(HeaderOf(t.ReadBytes(t.menus / name)).prompt, "Saved : ");
+  const fs::path rescue = t.menus / (name.substr(0, 245) + "~.rescue");
+  EXPECT_EQ(HeaderOf(t.ReadBytes(rescue)).prompt, "Rescued : ");
+  for (const auto& entry : fs::directory_iterator(t.menus))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "left: " << entry.path().filename();
+
+  t.app.reset();
+  t.kit.reset();
+  t.Check([&] { EXPECT_TRUE(t.Shows("LLLLLLLLLL...L~.rescue holds an unsaved LLLLLLL...LL.MNU. Load it (Y/N)")); });
+  t.console.Type("y").Then([&] {
+    EXPECT_EQ(t.app->openMenu.Document().fileName, name);
+    EXPECT_EQ(t.app->openMenu.Document().header.prompt, "Rescued : ");
+  });
+  t.console.Ext(kit::scan::AltX).Type("y");
+  EXPECT_EQ(t.Run(), 0);
+  EXPECT_EQ(HeaderOf(t.ReadBytes(t.menus / name)).prompt, "Rescued : ");
+  EXPECT_FALSE(fs::exists(rescue));
+}
+
+// The rescue of a private menu is as private: the menu's mode, owner and
+// group (another owner only where Kestrel may give files away).
+TEST(Rescue, ARescueFileHasTheMenusModeOwnerAndGroup) {
+  BbsApp t;
+  const fs::path menu = t.menus / "TOP.MNU";
+  ASSERT_EQ(::chmod(menu.c_str(), 0600), 0);
+  const bool asRoot = ::geteuid() == 0;
+  const uid_t owner = asRoot ? 4321 : ::geteuid();
+  const gid_t group = asRoot ? 4322 : ::getegid();
+  if (asRoot) {
+    ASSERT_EQ(::chown(menu.c_str(), owner, group), 0);
+  }
+  t.Keys("<ESC>pl<^Y>Private : <CR>");
+  t.console.HangUp(SIGTERM);
+  t.Run();
+  struct stat st {};
+  ASSERT_EQ(::stat((t.menus / "TOP.MNU.rescue").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(st.st_uid, owner);
+  EXPECT_EQ(st.st_gid, group);
+}
+
+// An empty rescue file, or one that cannot be read, holds no unsaved menu:
+// the start says so, leaves it as it is and offers the next.
+TEST(RescueOffer, AnEmptyOrUnreadableRescueFileIsReportedNotOffered) {
+  BbsApp t;
+  t.WriteBytes(t.menus / "TOP.MNU.rescue", "");
+  ASSERT_EQ(::mkfifo((t.menus / "TOP.MNU.rescue2").c_str(), 0644), 0);
+  t.WriteBytes(t.menus / "TOP.MNU.rescue3", MenuWithPrompt("Whole : "));
+  t.Check([&] { EXPECT_TRUE(t.Shows("TOP.MNU.rescue holds no menu; it is left as it is")); });
+  t.console.Enter();
+  t.Check([&] { EXPECT_TRUE(t.Shows("TOP.MNU.rescue2: Error Code : 5 (access denied); it is left as it is")); });
+  t.console.Enter();
+  t.Check([&] { EXPECT_TRUE(t.Shows("TOP.MNU.rescue3 holds an unsaved TOP.MNU. Load it (Y/N)")); });
+  t.console.Type("n").Ext(kit::scan::AltX);
+  EXPECT_EQ(t.Run(), 0);
+  EXPECT_TRUE(fs::exists(t.menus / "TOP.MNU.rescue"));
+  EXPECT_TRUE(fs::is_fifo(t.menus / "TOP.MNU.rescue2"));
 }
 
 TEST(RescueOffer, YLoadsItUnsavedUnderItsMenusNameAndTheSaveRemovesIt) {
