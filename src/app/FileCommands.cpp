@@ -12,7 +12,6 @@
 #include "menu/MenuText.h"
 #include "dos/PathText.h"
 #include "kit/FindText.h"
-#include "kit/MousePointer.h"
 #include "editor/GridDisplay.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSelector.h"
@@ -156,7 +155,7 @@ void DirectoryCommand(App& app) {
   // Only the offered path depends on it, and the sysop sees and edits it.
   dos::IgnoreError(ChangeDirectory(app.drives, app.state.homeDirectory));
   std::string start = dos::JoinPath(app.drives.CurrentDirectory(), "\\*.*");
-  std::string path = InputLine(app.kit, true, 10, 11, 25, "Path", start, FileNameInput);
+  std::string path = InputLine(app.kit, 10, 11, 25, "Path", start, FileNameInput);
   if (IsCancelled(path)) return;
   FileSelector(app.kit, app.drives, path, false);
 }
@@ -181,25 +180,25 @@ std::optional<FileSelection> ChooseSource(App& app, FileKind kind, const char* w
   return FileSelector(app.kit, app.drives, wildcard, kind == FileKind::Menu, EncodeHeader(app.openMenu.Document().header));
 }
 
-// The name window stays open under the questions that follow it; closing
-// it shows the mouse pointer again, which the window hid.
-void CloseNameWindow(App& app) {
-  app.kit.EraseTopWindow();
-  ShowMouse(app.kit);
-}
+// The name typed for the new file, nothing after Esc; its window stays
+// open under the questions that follow it, until `window` closes.
+struct TargetName {
+  kit::ModalScope window;
+  std::optional<std::string> name;
+};
 
-// The name typed for the new file; nothing after Esc. A wildcard in it is
-// refused and the name asked again. The window stays open for the caller.
-std::optional<std::string> AskTargetName(App& app, FileKind kind, int row, std::string_view title,
-                                         std::string_view initial) {
+// A wildcard in the name is refused and the name asked again.
+TargetName AskTargetName(App& app, FileKind kind, int row, std::string_view title, std::string_view initial) {
   std::string text(initial);
   for (;;) {
-    std::string typed = InputLine(app.kit, false, 15, row, 25, title, text, FileNameInput);
-    if (IsCancelled(typed)) return std::nullopt;
-    if (IsPlainName(typed)) return kind == FileKind::Menu ? dos::ForceExtension(typed, "MNU") : typed;
-    CloseNameWindow(app);
+    KeptInputLine typed = InputLineKeptOpen(app.kit, 15, row, 25, title, text, FileNameInput);
+    if (IsCancelled(typed.text)) return TargetName{std::move(typed.window), std::nullopt};
+    if (IsPlainName(typed.text))
+      return TargetName{std::move(typed.window),
+                        kind == FileKind::Menu ? dos::ForceExtension(typed.text, "MNU") : typed.text};
+    typed.window.Close();
     ShowMessage(app.kit, "A file name cannot hold * or ?");
-    text = typed;
+    text = typed.text;
   }
 }
 
@@ -217,23 +216,20 @@ void CopyFileCommand(App& app, FileKind kind) {
   std::optional<FileSelection> source = ChooseSource(app, kind, place.wildcard);
   if (!source) return;
   for (;;) {
-    std::optional<std::string> target = AskTargetName(app, kind, place.nameRow, " Copy File Name ", "");
-    if (!target) break;
-    if (dos::SameFile(app.drives, source->path, *target)) {
-      CloseNameWindow(app);
+    TargetName target = AskTargetName(app, kind, place.nameRow, " Copy File Name ", "");
+    if (!target.name) return;
+    if (dos::SameFile(app.drives, source->path, *target.name)) {
+      target.window.Close();
       ShowMessage(app.kit, "A file cannot be copied onto itself");
       continue;
     }
-    if (dos::FileExists(app.drives, *target) &&
-        !IsYes(AskChoice(app.kit, 20, place.nameRow + 2, "File Exist.Overwrite ? (Y/N)", YesNoEsc))) {
-      CloseNameWindow(app);
+    if (dos::FileExists(app.drives, *target.name) &&
+        !IsYes(AskChoice(app.kit, 20, place.nameRow + 2, "File Exist.Overwrite ? (Y/N)", YesNoEsc)))
       continue;
-    }
-    CloseNameWindow(app);
-    CopyBytes(app, *source, *target);
+    target.window.Close();
+    CopyBytes(app, *source, *target.name);
     return;
   }
-  CloseNameWindow(app);
 }
 
 void RenameFileCommand(App& app, FileKind kind) {
@@ -241,13 +237,13 @@ void RenameFileCommand(App& app, FileKind kind) {
   std::optional<FileSelection> source = ChooseSource(app, kind, place.wildcard);
   if (!source) return;
   std::string shown = kind == FileKind::Menu ? source->name + ".MNU" : source->name;
-  std::optional<std::string> target = AskTargetName(app, kind, place.nameRow, " New File Name ", shown);
-  int error = target ? dos::RenameFile(app.drives, source->path, *target) : dos::DosError(dos::Ok);
-  CloseNameWindow(app);
-  if (error == dos::AccessDenied && dos::FileExists(app.drives, *target))
+  TargetName target = AskTargetName(app, kind, place.nameRow, " New File Name ", shown);
+  int error = target.name ? dos::RenameFile(app.drives, source->path, *target.name) : dos::DosError(dos::Ok);
+  target.window.Close();
+  if (error == dos::AccessDenied && dos::FileExists(app.drives, *target.name))
     ShowMessage(app.kit, "A file of that name exists already");
   else if (error)
-    ShowFileError(app.kit, shown + " to " + *target, error);
+    ShowFileError(app.kit, shown + " to " + *target.name, error);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "app/RescueFile.h"
 #include "app/Termination.h"
 #include "kit/ColoursAndCursor.h"
-#include "kit/MousePointer.h"
 #include "app/Configuration.h"
 #include "app/SaveQuestion.h"
 #include "dos/File.h"
@@ -62,7 +61,7 @@ void StartUp(App& app) {
 
   app.helpImages = LoadHelpImages();
   ShowHelpScreen(app.kit, app.helpImages, TitleScreen);
-  ShowMouse(app.kit);  // the picture hid the pointer; the end of start-up shows it
+  app.kit.mouse.Show();  // the picture hid the pointer; the end of start-up shows it
   SetCursorLines(app.kit, 32, 0);
 
   app.state.quitRequested = false;
@@ -93,7 +92,7 @@ void StartUp(App& app) {
   }
   OfferRescuedMenus(app);
   app.state.currentCommand = CommandCode::Start;
-  ShowMouse(app.kit);
+  app.kit.mouse.Show();
 }
 
 void MainLoop(App& app) {

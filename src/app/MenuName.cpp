@@ -15,7 +15,7 @@ std::optional<std::string> AskMenuName(App& app, int x, int y, std::string_view 
                                        std::string_view initial) {
   std::string text(initial);
   for (;;) {
-    std::string typed = InputLine(app.kit, true, x, y, 25, title, text, FileNameInput);
+    std::string typed = InputLine(app.kit, x, y, 25, title, text, FileNameInput);
     if (IsCancelled(typed)) return std::nullopt;
     text = typed;
     if (!IsPlainName(typed)) {

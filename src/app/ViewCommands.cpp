@@ -5,8 +5,8 @@
 #include "app/SaveQuestion.h"
 #include "dos/Drives.h"
 #include "kit/ColoursAndCursor.h"
-#include "kit/MousePointer.h"
 #include "kit/Input.h"
+#include "kit/ModalScope.h"
 #include "print/PrinterDumps.h"
 #include "simulation/Simulation.h"
 #include "text/ExternalEditors.h"
@@ -35,15 +35,11 @@ void ViewTextFileCommand(App& app) {
   dos::IgnoreError(ChangeDirectory(app.drives, app.bbs.textPath));
   std::optional<FileSelection> chosen = FileSelector(kit, app.drives, "*.a??", false);
   if (!chosen) return;
-  HideMouse(kit);
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, WhiteOnBlack));
+  kit::ModalScope screen(kit, kit::PlainWindow(kit::WholeScreen, WhiteOnBlack), {.dropLastClick = true});
   kit.screen.ClearWindow();
   SetTextColours(kit, 15, 0);
   BrowseTextFile(kit, app.drives, app.bbs.textPath, chosen->path);
-  kit.DiscardKeys();
-  DrainMouseClicks(kit);
-  kit.EraseTopWindow();
-  ShowMouse(kit);
+  kit::DiscardKeys(kit);
 }
 
 void RunRelatedAnsiEditorCommand(App& app) {
@@ -64,17 +60,16 @@ void RunAsciiEditorCommand(App& app) {
 void SimulateTextCommand(App& app, CommandCode code) {
   if (!AskSecurityLevel(app, code)) return;
   kit::Kit& kit = app.kit;
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, WhiteOnBlack));
+  kit::ModalScope screen(kit, kit::PlainWindow(kit::WholeScreen, WhiteOnBlack), {.hidePointer = false});
   SetCursorLines(kit, 6, 7);
   MenuScreenResult shown = ShowMenuScreen(kit, app.drives, app.bbs.textPath, app.openMenu.Document(), app.openMenu.Text(),
                                           app.state.simulationLevel, DisplayExtension(code == CommandCode::SimulateTextAnsi));
   // A screen that ended without the prompt stays until the sysop has seen it.
   if (shown.key == NoKey) {
-    WaitForKeyOrClick(kit);
-    kit.DiscardKeys();
+    kit::WaitForKeyOrClick(kit);
+    kit::DiscardKeys(kit);
   }
   SetCursorLines(kit, 32, 0);
-  kit.EraseTopWindow();
 }
 
 void SimulateBbsCommand(App& app, CommandCode code) {

@@ -4,7 +4,7 @@
 #include "editor/GridDisplay.h"
 #include "editor/GridPlace.h"
 #include "editor/InsertErase.h"
-#include "editor/MouseWait.h"
+#include "kit/Input.h"
 #include "editor/CommandKinds.h"
 #include "ui/Dialogs.h"
 
@@ -102,7 +102,7 @@ bool EditCell(GridEditor& editor, Grid& grid, MenuDocument& menu) {
   DrawGridRow(grid, index, false);
   DrawGridCell(grid, index, true);
   // The click that ended an editor must not reach the grid as well.
-  WaitForButtonsUp(editor.kit);
+  kit::WaitForButtonsUp(editor.kit);
   return counts;
 }
 

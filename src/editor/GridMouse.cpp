@@ -3,7 +3,7 @@
 #include "editor/GridDisplay.h"
 #include "editor/GridLayout.h"
 #include "editor/GridMoves.h"
-#include "editor/MouseWait.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
 
 namespace kestrel {
@@ -52,7 +52,7 @@ int GridColumnAt(bool flagsLayout, int screenColumn) {
 std::optional<kit::Key> PollGridMouse(Grid& grid, GridClicks& clicks) {
   kit::Mouse& mouse = grid.Kit().mouse;
   if (mouse.TakePresses(kit::MouseButton::Right) > 0 || mouse.ButtonDown(kit::MouseButton::Right)) {
-    WaitForButtonsUp(grid.Kit());
+    kit::WaitForButtonsUp(grid.Kit());
     return kit::Char(kit::ch::Esc);
   }
   int presses = mouse.TakePresses(kit::MouseButton::Left);

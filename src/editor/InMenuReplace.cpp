@@ -6,10 +6,11 @@
 #include "editor/BoardPathPickers.h"
 #include "editor/FieldEditors.h"
 #include "editor/GridDisplay.h"
-#include "editor/MouseWait.h"
 #include "kit/FieldEditor.h"
 #include "kit/FindText.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
+#include "kit/ModalScope.h"
 #include "kit/PullDownMenu.h"
 #include "ui/Dialogs.h"
 
@@ -22,9 +23,9 @@ constexpr uint8_t FieldAttr = 0x1F;   // white on blue
 constexpr long MaxSecurity = 64000;
 constexpr std::string_view CaseKeys = "YyNn\x1b\r";
 
-void OpenValueWindow(kit::Kit& kit, kit::Rect outer, const char* title) {
-  kit.OpenWindow(kit::FramedWindow(outer, WindowAttr, WindowAttr, WindowAttr, title));
-  kit.screen.SetWindow(kit::WholeScreen);
+kit::ModalScope OpenValueWindow(kit::Kit& kit, kit::Rect outer, const char* title) {
+  return kit::ModalScope(kit, kit::FramedWindow(outer, WindowAttr, WindowAttr, WindowAttr, title),
+                         {.hidePointer = false, .text = kit::TextArea::WholeScreen});
 }
 
 // The texts are searched for and put into data as typed, blanks included.
@@ -103,16 +104,15 @@ std::string ReplacedData(const std::string& data, const std::string& search, con
 
 void ReplaceData(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
   kit::Kit& kit = grid.Kit();
-  OpenValueWindow(kit, kit::Rect{23, 7, 51, 9}, " Search For ");
-  if (!EditText(kit, 8, 25, memory.search)) {
-    kit.EraseTopWindow();
-    return;
+  bool replacing = false;
+  char answer = 0;
+  {
+    kit::ModalScope searchWindow = OpenValueWindow(kit, kit::Rect{23, 7, 51, 9}, " Search For ");
+    if (!EditText(kit, 8, 25, memory.search)) return;
+    kit::ModalScope replaceWindow = OpenValueWindow(kit, kit::Rect{28, 9, 56, 11}, " Replace By ");
+    replacing = EditText(kit, 10, 30, memory.replacement);
+    if (replacing) answer = AskChoice(kit, 34, 11, "Upcase Sensitive (N/y)", CaseKeys, ChoiceStyle::Blue);
   }
-  OpenValueWindow(kit, kit::Rect{28, 9, 56, 11}, " Replace By ");
-  bool replacing = EditText(kit, 10, 30, memory.replacement);
-  char answer = replacing ? AskChoice(kit, 34, 11, "Upcase Sensitive (N/y)", CaseKeys, ChoiceStyle::Blue) : 0;
-  kit.EraseTopWindow();
-  kit.EraseTopWindow();
   // Esc at the case question cancels, as it does everywhere else.
   if (!replacing || answer == kit::ch::Esc) return;
   bool caseSensitive = IsYes(answer);
@@ -127,34 +127,38 @@ void ReplaceData(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar) 
 
 void ReplaceSecurity(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
   kit::Kit& kit = grid.Kit();
-  OpenValueWindow(kit, kit::Rect{23, 9, 39, 11}, " Security ");
   long value = memory.security;
-  kit::FieldOptions options;
-  options.firstKeyReplaces = true;
-  bool accepted = kit::EditNumber(kit, 10, 25, "", 5, 0, MaxSecurity, value,
-                                  kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}, options);
-  kit.EraseTopWindow();
+  bool accepted = false;
+  {
+    kit::ModalScope window = OpenValueWindow(kit, kit::Rect{23, 9, 39, 11}, " Security ");
+    kit::FieldOptions options;
+    options.firstKeyReplaces = true;
+    accepted = kit::EditNumber(kit, 10, 25, "", 5, 0, MaxSecurity, value,
+                               kit::FieldColours{FieldAttr, FieldAttr, FieldAttr}, options);
+  }
   if (!accepted) return;
   memory.security = static_cast<uint16_t>(value);
   uint16_t security = memory.security;
   OfferEntries(grid, menuBar,
                Offer{SecColumn, 12, 14, "Replace Security (Y/N/ESC) ?", [](const MenuEntry&) { return true; },
                      [security](MenuEntry& entry) { entry.security = security; }});
-  WaitForButtonsUp(kit);
+  kit::WaitForButtonsUp(kit);
 }
 
 void ReplaceFlags(Grid& grid, ReplaceMemory& memory, kit::PullDownMenu& menuBar) {
   kit::Kit& kit = grid.Kit();
-  OpenValueWindow(kit, kit::Rect{23, 8, 61, 10}, " Flags ");
   FlagSet flags = memory.flags;
-  bool accepted = EditFlagText(kit, 25, 9, FieldAttr, flags, FlagClick::Toggles);
-  kit.EraseTopWindow();
+  bool accepted = false;
+  {
+    kit::ModalScope window = OpenValueWindow(kit, kit::Rect{23, 8, 61, 10}, " Flags ");
+    accepted = EditFlagText(kit, 25, 9, FieldAttr, flags, FlagClick::Toggles);
+  }
   if (!accepted) return;
   memory.flags = flags;
   OfferEntries(grid, menuBar,
                Offer{grid.View().flagsEditMode ? FlagsColumn : 0, 20, 14, "Replace Flags (Y/N/ESC) ?",
                      [](const MenuEntry&) { return true; }, [flags](MenuEntry& entry) { entry.flags = flags; }});
-  WaitForButtonsUp(kit);
+  kit::WaitForButtonsUp(kit);
 }
 
 }  // namespace kestrel

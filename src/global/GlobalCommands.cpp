@@ -61,7 +61,7 @@ OperationState StateOf(GlobalState& state, GlobalOperation operation) {
 
 void AskWildcard(kit::Kit& kit, const OperationTexts& texts, std::string& wildcard) {
   std::string typed =
-      InputLine(kit, true, WildcardColumn, texts.wildcardRow, WildcardWidth, texts.wildcardTitle, wildcard);
+      InputLine(kit, WildcardColumn, texts.wildcardRow, WildcardWidth, texts.wildcardTitle, wildcard);
   // An emptied field is a wildcard too.
   if (typed != CancelText) wildcard = typed;
 }

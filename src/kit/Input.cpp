@@ -127,6 +127,8 @@ void WaitForButtonsUp(Kit& kit) {
   if (!mouse.present) return;
   while (mouse.Buttons() != 0) {
     if (KeyPressed(kit)) {
+      // What came with the key may hold the release; a button still down
+      // after it is taken as up.
       while (mouse.Buttons() != 0 && Arrivals::Pump(kit, 0)) {
       }
       mouse.AssumeButtonsUp();
@@ -161,12 +163,5 @@ Key ReadKeyOrClick(Kit& kit) {
     WaitForInput(kit);
   }
 }
-
-// Until every reader calls the functions above.
-bool Kit::KeyPressed() { return kit::KeyPressed(*this); }
-Key Kit::ReadKeyEvent() { return kit::ReadKey(*this); }
-void Kit::DiscardKeys() { kit::DiscardKeys(*this); }
-void Kit::WaitForInput() { kit::WaitForInput(*this); }
-void Kit::WaitForInputFor(int timeoutMs) { kit::WaitForInputFor(*this, timeoutMs); }
 
 }  // namespace kit

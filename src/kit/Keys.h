@@ -40,7 +40,7 @@ constexpr uint8_t Backspace = 8, Tab = 9, CtrlL = 12, Enter = 13, Esc = 27, Ctrl
 // The kit's own key: it repaints the whole terminal from the screen model
 // wherever Kestrel is, and never reaches the program. Ctrl-L repaints too,
 // but only where it has no other use: in pull-down menus, in fields and in
-// one-key questions that do not take it.
+// one-key questions that do not take it. Both are handled in kit/Input.cpp.
 constexpr Key RepaintKey = Ext(scan::F12);
 
 // The scan code of Alt plus a letter ('A'..'Z', either case), 0 if none.

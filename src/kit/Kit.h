@@ -1,6 +1,7 @@
 // The text-mode kit as the program sees it: one screen model, the keyboard
-// queue, the mouse, the window stack and the options of the field editor,
-// over a backend that is a terminal or a test script.
+// queue, the mouse and the window stack, over a backend that is a terminal
+// or a test script. Keys are read through kit/Input.h; a dialog opens its
+// window through kit/ModalScope.h.
 #pragma once
 
 #include <chrono>
@@ -31,17 +32,6 @@ class Kit {
   WindowStack windows;
   bool monochrome = false;  // the backend's, taken at the start; every screen asks here
   Backend& backend;
-
-  void OpenWindow(const WindowSpec& shape) { windows.Open(screen, shape); }
-  void EraseTopWindow() { windows.EraseTop(screen); }
-
-  // The keyboard, as kit/Input.h reads it; these go once every reader
-  // calls it.
-  bool KeyPressed();
-  Key ReadKeyEvent();
-  void DiscardKeys();
-  void WaitForInput();
-  void WaitForInputFor(int timeoutMs);
 
   // Sends changed cells now; during long output call Refresh, which sends
   // at most every 30 ms.

@@ -66,7 +66,7 @@ void ModalScope::Close() {
     try {
       WaitForButtonsUp(kit);
     } catch (...) {
-      // A hang-up (or a script run dry) is thrown again by the next wait.
+      // A hang-up is thrown again by the next wait, which can unwind.
     }
   }
   if (options_.dropLastClick) DrainClicks(kit);

@@ -14,7 +14,7 @@ constexpr size_t PromptLength = 75;
 bool EditPromptLine(kit::Kit& kit, MenuHeader& header) {
   // "Command : " ends in a blank that the BBS shows before the answer.
   std::string answer =
-      InputLine(kit, true, 39, 7, 35, "Prompt", header.prompt, InputStyle{.upper = false, .trim = false});
+      InputLine(kit, 39, 7, 35, "Prompt", header.prompt, InputStyle{.upper = false, .trim = false});
   if (answer != CancelText) header.prompt = answer.substr(0, PromptLength);
   return true;
 }

@@ -4,8 +4,9 @@
 
 #include "config/BbsConfig.h"
 #include "kit/FieldEditor.h"
+#include "kit/Input.h"
 #include "kit/Kit.h"
-#include "kit/MousePointer.h"
+#include "kit/ModalScope.h"
 #include "menu/MenuRecord.h"
 #include "text/ColourChooser.h"
 #include "menu/OpenMenu.h"
@@ -43,41 +44,42 @@ struct EditorInput {
 EditorInput NextInput(kit::Kit& kit, PointerWatch& pointer) {
   kit::Mouse& mouse = kit.mouse;
   for (;;) {
-    bool keyWaiting = kit.KeyPressed();
+    bool keyWaiting = kit::KeyPressed(kit);
     // A move that came with a key or a click comes first, so that the
     // click acts where it was made.
     if (mouse.present && pointer.Moved(mouse)) {
       pointer.Seen(mouse);
       if (PointerArea.Contains(pointer.col, pointer.row)) return EditorInput{true, {}};
     }
-    if (keyWaiting) return EditorInput{false, kit.ReadKeyEvent()};
+    if (keyWaiting) return EditorInput{false, kit::ReadKey(kit)};
     if (mouse.present) {
       if (mouse.TakePresses(kit::MouseButton::Right) > 0) return EditorInput{false, kit::Char(kit::ch::Esc)};
       if (mouse.TakePresses(kit::MouseButton::Left) > 0) return EditorInput{false, kit::Char(kit::ch::Enter)};
     }
-    kit.WaitForInput();
+    kit::WaitForInput(kit);
   }
 }
 
 void Preview(kit::Kit& kit, uint16_t& simulationLevel, const TextEditorServices& services) {
-  kit.OpenWindow(kit::FramedWindow(kit::Rect{33, 11, 48, 13}, LevelAttr, LevelAttr, LevelAttr, " Sec. Level "));
   long level = simulationLevel;
-  bool accepted = kit::EditNumber(kit, 12, 35, "", 5, 0, 64000, level,
-                                  kit::FieldColours{LevelAttr, LevelAttr, LevelAttr},
-                                  kit::FieldOptions{.firstKeyReplaces = true, .cursorAtStart = true});
-  kit.EraseTopWindow();
+  bool accepted = false;
+  {
+    kit::ModalScope question(kit,
+                             kit::FramedWindow(kit::Rect{33, 11, 48, 13}, LevelAttr, LevelAttr, LevelAttr, " Sec. Level "),
+                             {.hidePointer = false});
+    accepted = kit::EditNumber(kit, 12, 35, "", 5, 0, 64000, level, kit::FieldColours{LevelAttr, LevelAttr, LevelAttr},
+                               kit::FieldOptions{.firstKeyReplaces = true, .cursorAtStart = true});
+  }
   if (!accepted) return;
   simulationLevel = static_cast<uint16_t>(level);
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, EditorAttr));
+  kit::ModalScope screen(kit, kit::PlainWindow(kit::WholeScreen, EditorAttr), {.hidePointer = false});
   kit.screen.SetCursorShape(kit::CursorShape::Normal);
   if (services.preview) services.preview(simulationLevel);
-  kit.EraseTopWindow();
 }
 
 void Help(kit::Kit& kit, const TextEditorServices& services) {
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x07));
+  kit::ModalScope screen(kit, kit::PlainWindow(kit::WholeScreen, 0x07), {.hidePointer = false});
   if (services.showHelp) services.showHelp();
-  kit.EraseTopWindow();
 }
 
 void ChooseLineColour(kit::Kit& kit, TextLine& line) {
@@ -129,9 +131,9 @@ void EditTextScreen(kit::Kit& kit, OpenMenu& menu, const SecurityLevelTable& lev
   // Opening the editor counts as a change, whatever is typed.
   menu.Change([](MenuDocument&, TextScreen&) { return true; });
 
-  HideMouse(kit);
-  kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, EditorAttr));
-  DrainMouseClicks(kit);  // the click that chose the command is not Enter
+  // The click that chose the command is not Enter.
+  kit::ModalScope screen(kit, kit::PlainWindow(kit::WholeScreen, EditorAttr),
+                         {.dropEarlierClicks = true, .dropLastClick = true});
   PointerWatch pointer;
   pointer.Seen(kit.mouse);
   menu.EndTypedRun();
@@ -170,9 +172,7 @@ void EditTextScreen(kit::Kit& kit, OpenMenu& menu, const SecurityLevelTable& lev
     if (windowShown) pointer.Seen(kit.mouse);
   }
 
-  kit.EraseTopWindow();
-  ShowMouse(kit);
-  DrainMouseClicks(kit);
+  screen.Close();
   menu.Change([&](MenuDocument& document, TextScreen&) {
     document.header.highlightForeground = editor.highlight.foreground;
     document.header.highlightBackground = editor.highlight.background;  // a 16-bit value, high byte 0

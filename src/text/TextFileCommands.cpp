@@ -7,7 +7,6 @@
 #include "dos/File.h"
 #include "dos/PathText.h"
 #include "kit/Kit.h"
-#include "kit/MousePointer.h"
 #include "menu/MenuRecord.h"
 #include "text/ColourFile.h"
 #include "text/PlainTextFile.h"
@@ -72,13 +71,13 @@ void Export(kit::Kit& kit, dos::Drives& drives, std::string_view textPath, TextS
   dos::IgnoreError(ChangeDirectory(drives, textPath));
   std::string offered = screen.*kind.rememberedName;
   for (;;) {
-    std::string answer = InputLine(kit, false, 39, kind.nameRow, 25, "Text Save Name", offered, FileNameInput);
+    KeptInputLine name = InputLineKeptOpen(kit, 39, kind.nameRow, 25, "Text Save Name", offered, FileNameInput);
+    const std::string& answer = name.text;
     bool cancelled = IsCancelled(answer) || answer.empty();
     if (!cancelled) offered = kind.extension.empty() ? answer : dos::ForceExtension(answer, kind.extension);
     bool done = cancelled || WriteUnder(kit, drives, dos::PathIn(textPath, offered), screen, kind);
     if (done && !cancelled) screen.*kind.rememberedName = offered;
-    kit.EraseTopWindow();
-    ShowMouse(kit);
+    name.window.Close();
     if (done) return;
   }
 }

@@ -7,7 +7,6 @@
 #include "kit/Input.h"
 #include "kit/Kit.h"
 #include "kit/ModalScope.h"
-#include "kit/MousePointer.h"
 
 namespace kestrel {
 
@@ -74,13 +73,9 @@ KeptInputLine InputLineKeptOpen(kit::Kit& kit, int x, int y, int width, std::str
   return KeptInputLine{std::move(window), std::move(text)};
 }
 
-std::string InputLine(kit::Kit& kit, bool closeAfter, int x, int y, int width, std::string_view title,
-                      std::string_view initial, InputStyle style) {
-  if (closeAfter) return InputLineKeptOpen(kit, x, y, width, title, initial, style).text;
-  HideMouse(kit);
-  kit.OpenWindow(InputWindow(x, y, width, title));
-  kit.screen.SetWindow(kit::WholeScreen);
-  return EditInputLine(kit, x, y, width, initial, style);
+std::string InputLine(kit::Kit& kit, int x, int y, int width, std::string_view title, std::string_view initial,
+                      InputStyle style) {
+  return InputLineKeptOpen(kit, x, y, width, title, initial, style).text;
 }
 
 void ShowMessage(kit::Kit& kit, std::string_view message) {

@@ -39,10 +39,9 @@ struct InputStyle {
 constexpr InputStyle FileNameInput{.upper = true};
 
 // A framed window at (x, y) holding one field of the given visible width;
-// returns the edited text (at most 75 characters) or CancelText. With
-// closeAfter false the window stays open for the caller to erase.
-std::string InputLine(kit::Kit& kit, bool closeAfter, int x, int y, int width, std::string_view title,
-                      std::string_view initial, InputStyle style = {});
+// returns the edited text (at most 75 characters) or CancelText.
+std::string InputLine(kit::Kit& kit, int x, int y, int width, std::string_view title, std::string_view initial,
+                      InputStyle style = {});
 
 // The same, with the window kept open under what the caller asks next,
 // until `window` closes.

@@ -118,7 +118,7 @@ void BM_ViewAndScrollMegabyte(benchmark::State& state) {
     keys.push_back(kit::Ext(kit::scan::End));
     ScrollingTerminal terminal(keys);
     kit::Kit kit(terminal);
-    kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
+    kit.windows.Open(kit.screen, kit::PlainWindow(kit::WholeScreen, 0x0F));
     terminal.start = Clock::now();
     kestrel::BrowseTextFile(kit, drives, "C:\\RA\\TEXT", "MEGA.ANS");
     totalMs += std::chrono::duration<double, std::milli>(Clock::now() - terminal.start).count();

@@ -6,6 +6,7 @@
 #include "help/HelpScreens.h"
 #include "kit/Kit.h"
 #include "support/ScriptedConsole.h"
+#include "kit/Input.h"
 
 using namespace kestrel;
 
@@ -54,7 +55,7 @@ TEST(HelpScreens, HelpPagesWaitForAKeyAndDropTheWaitingKeys) {
     ShowHelpScreen(*f.kit, f.store, number);
     EXPECT_TRUE(checked) << number;
     EXPECT_TRUE(f.console.Done()) << number;
-    EXPECT_FALSE(f.kit->KeyPressed()) << number;
+    EXPECT_FALSE(kit::KeyPressed(*f.kit)) << number;
     EXPECT_EQ(f.kit->screen.CursorColumn(), 12);
     EXPECT_EQ(f.kit->screen.CursorRow(), 7);
     EXPECT_EQ(f.kit->screen.GetCursorShape(),

@@ -264,7 +264,7 @@ TEST(PullDownMenu, StateBetweenRuns) {
                                                           "<CR>", 14}}},
       {"Preselect is used once", {{preselect(12), "<CR>", 12}, {{}, "<U><CR>", 11}, {{}, "<CR>", 11}}},
       {"a list erased by the program is gone",
-       {{{}, "fs", 12}, {[](Fixture& f) { f.kit->EraseTopWindow(); }, "<R><D><D><CR>", 22}}},
+       {{{}, "fs", 12}, {[](Fixture& f) { f.kit->windows.EraseTop(f.kit->screen); }, "<R><D><D><CR>", 22}}},
       {"Preselect of an unknown code changes nothing", {{{}, "fs", 12}, {preselect(999), "<CR>", 12}}},
   };
   for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "kit/PullDownMenu.h"
 #include "support/ScriptedConsole.h"
 #include "ui/Dialogs.h"
+#include "kit/Input.h"
 
 using testing_support::ScriptedConsole;
 
@@ -21,9 +22,9 @@ TEST(RepaintKey, F12RepaintsAndIsNotDelivered) {
   kit::Kit kit(console);
   console.Key(kit::RepaintKey).Type("a").Key(kit::RepaintKey).Key(kit::Ext(kit::scan::F11));
   int presentsBefore = console.presents;
-  EXPECT_EQ(kit.ReadKeyEvent(), kit::Char('a'));
+  EXPECT_EQ(kit::ReadKey(kit), kit::Char('a'));
   EXPECT_EQ(console.redraws, 1);
-  EXPECT_EQ(kit.ReadKeyEvent(), kit::Ext(kit::scan::F11));
+  EXPECT_EQ(kit::ReadKey(kit), kit::Ext(kit::scan::F11));
   EXPECT_EQ(console.redraws, 2);
   EXPECT_GT(console.presents, presentsBefore + 1);  // each repaint is sent at once
 }

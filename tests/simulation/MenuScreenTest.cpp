@@ -63,7 +63,7 @@ std::vector<std::string> Rows(const kit::Screen& screen) {
 }
 
 MenuScreenResult Show(DemoApp& t, const Menu& menu, uint16_t level, std::string_view extension = ".ANS") {
-  t.kit.OpenWindow(kit::PlainWindow(kit::WholeScreen, 0x0F));
+  t.kit.windows.Open(t.kit.screen, kit::PlainWindow(kit::WholeScreen, 0x0F));
   return ShowMenuScreen(t.kit, t.drives, "C:\\RA\\TEXT", menu.document, menu.textScreen, level, extension);
 }
 

@@ -16,6 +16,7 @@
 #include "support/TallRendering.h"
 #include "support/TempBbs.h"
 #include "text/TextViewer.h"
+#include "kit/Input.h"
 
 using namespace kestrel;
 namespace fs = std::filesystem;
@@ -301,7 +302,7 @@ TEST(TextViewer, BrowsingScrollsThroughTheWholeDrawing) {
     v.console.Type("x");
     BrowseTextFile(v.kit, real.drives, "C:\\RA\\TEXT", name);
     EXPECT_TRUE(v.console.Done());
-    EXPECT_FALSE(v.kit.KeyPressed());  // the closing key is used up
+    EXPECT_FALSE(kit::KeyPressed(v.kit));  // the closing key is used up
   }
 }
 
@@ -328,7 +329,7 @@ TEST(TextViewer, BrowsingEndsOnAKeyOrAClick) {
     c.script(v.console);
     BrowseTextFile(v.kit, real.drives, "C:\\RA\\TEXT", "k1-remix.ans");
     EXPECT_TRUE(v.console.Done());
-    EXPECT_FALSE(v.kit.KeyPressed());
+    EXPECT_FALSE(kit::KeyPressed(v.kit));
   }
 }
 

@@ -79,14 +79,14 @@ TEST(InputLine, GeometryAndResults) {
     EXPECT_EQ(t.Screen().Get(10, 8).attr, 0x1E);
   });
   t.console.Type("WORK\r");
-  EXPECT_EQ(InputLine(*t.kit, true, 10, 8, 25, "Save Name", "NONAME.MNU"), "WORK");
+  EXPECT_EQ(InputLine(*t.kit, 10, 8, 25, "Save Name", "NONAME.MNU"), "WORK");
 
   t.console.Type("ABC\x1b");
-  EXPECT_EQ(InputLine(*t.kit, true, 10, 8, 25, "Save Name", "X"), CancelText);
+  EXPECT_EQ(InputLine(*t.kit, 10, 8, 25, "Save Name", "X"), CancelText);
 
   // Enter on an emptied field gives the empty text.
   t.console.Ext(kit::scan::End).Type("\b\b\r");
-  EXPECT_EQ(InputLine(*t.kit, true, 10, 8, 25, "Name", "AB"), "");
+  EXPECT_EQ(InputLine(*t.kit, 10, 8, 25, "Name", "AB"), "");
 }
 
 TEST(InputLine, LongTextsScrollInTheVisibleWidth) {
@@ -97,31 +97,31 @@ TEST(InputLine, LongTextsScrollInTheVisibleWidth) {
     // the last characters are in view
     EXPECT_NE(t.Text(12, 9, 25).find('Z'), std::string::npos);
   }).Enter();
-  EXPECT_EQ(InputLine(*t.kit, true, 10, 8, 25, "Name", longText), longText);
+  EXPECT_EQ(InputLine(*t.kit, 10, 8, 25, "Name", longText), longText);
 }
 
-TEST(InputLine, StaysOpenUntilTheCallerErasesIt) {
+TEST(InputLine, StaysOpenUntilTheCallerClosesIt) {
   BareApp t;
   kit::Screen before = t.Screen();
   t.console.Type("\r");
-  InputLine(*t.kit, false, 15, 15, 25, " Copy File Name ", "", FileNameInput);
+  KeptInputLine name = InputLineKeptOpen(*t.kit, 15, 15, 25, " Copy File Name ", "", FileNameInput);
   EXPECT_EQ(t.Text(15, 15, 1), "╔");
   t.console.Then([&] { EXPECT_EQ(t.Text(15, 15, 1), "╔"); }).Type("n");
   AskChoice(*t.kit, 20, 17, "File Exist.Overwrite ? (Y/N)", "YyNn\x1b");
-  t.kit->EraseTopWindow();
+  name.window.Close();
   EXPECT_EQ(t.Screen().Cells(), before.Cells());
 }
 
 TEST(InputLine, FileNamesAreTypedInCapitals) {
   BareApp t;
   t.console.Type("newmenu\r");
-  EXPECT_EQ(InputLine(*t.kit, true, 7, 15, 25, "Save Name", "NONAME.MNU", FileNameInput), "NEWMENU");
+  EXPECT_EQ(InputLine(*t.kit, 7, 15, 25, "Save Name", "NONAME.MNU", FileNameInput), "NEWMENU");
 }
 
 TEST(InputLine, LeavesNoOptionSetForTheNextField) {
   BareApp t;
   t.console.Type("newmenu\r");
-  InputLine(*t.kit, true, 7, 15, 10, "Save Name", "", FileNameInput);
+  InputLine(*t.kit, 7, 15, 10, "Save Name", "", FileNameInput);
   // A plain field afterwards shows its whole length and keeps small letters.
   std::string text(20, 'a');
   t.console.Ext(kit::scan::End).Type("b").Then([&] {
@@ -131,7 +131,7 @@ TEST(InputLine, LeavesNoOptionSetForTheNextField) {
   EXPECT_TRUE(kit::EditString(*t.kit, 3, 1, "", 20, text, kit::FieldColours{}));
   EXPECT_EQ(text, std::string(20, 'a'));
   t.console.Type("small\r");
-  EXPECT_EQ(InputLine(*t.kit, true, 7, 15, 25, "Prompt", ""), "small");
+  EXPECT_EQ(InputLine(*t.kit, 7, 15, 25, "Prompt", ""), "small");
 }
 
 // A failure names its file, the number and its meaning; a path too long
