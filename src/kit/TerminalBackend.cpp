@@ -463,11 +463,13 @@ void TerminalBackend::DrawNotice() {
   std::string out;
   writer_->Notice(notice, out);
   Send(out);
+  noticeWanted_ = false;
 }
 
 void TerminalBackend::RedrawAll() {
   if (suspended_ || closed_) return;
   writer_->Forget();
+  noticeWanted_ = true;
 }
 
 void TerminalBackend::HandleResize(std::vector<InputEvent>& events) {
@@ -520,7 +522,11 @@ void TerminalBackend::Present(const Screen& screen, const Mouse& mouse) {
 }
 
 void TerminalBackend::Draw() {
-  if (columns_ < ScreenColumns || rows_ < ScreenRows) return;  // the notice stays
+  if (columns_ < ScreenColumns || rows_ < ScreenRows) {
+    // The notice stays, drawn anew when a repaint (F12) asked for it.
+    if (noticeWanted_) DrawNotice();
+    return;
+  }
   std::string out;
   writer_->Update(lastCells_, lastCursorCol_, lastCursorRow_, lastCursorVisible_, out);
   Send(out);

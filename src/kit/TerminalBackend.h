@@ -135,6 +135,7 @@ class TerminalBackend : public Backend {
   int lastCursorRow_ = 1;
   bool lastCursorVisible_ = false;
   bool haveLast_ = false;
+  bool noticeWanted_ = false;  // a repaint asked while the notice stands
   std::vector<std::string> faults_;
 };
 

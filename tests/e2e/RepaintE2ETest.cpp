@@ -134,4 +134,22 @@ TEST(RepaintE2E, AGarbledScreenComesBack) {
   EXPECT_TRUE(tmux.WaitForText("View an ANSI/ASCII file")) << tmux.Capture();
 }
 
+// A terminal too small for Kestrel shows its notice; a garbled one comes
+// back with F12 as the screen does.
+TEST(RepaintE2E, TheNoticeOfATerminalTooSmallComesBackToo) {
+  SKIP_WITHOUT_TMUX();
+  testing_support::TempBbs bbs;
+  Tmux tmux;
+  ASSERT_TRUE(tmux.StartKestrelAtBar({}, bbs.home.string())) << tmux.Capture();
+  tmux.Resize(60, 20);
+  ASSERT_TRUE(tmux.WaitForText("needs a terminal of at least 80 x 25")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitUntilIdle(tmux.ProgramPid())) << tmux.Capture();
+  ASSERT_NO_FATAL_FAILURE(Garble(tmux));
+  ASSERT_TRUE(tmux.WaitUntilGone("needs a terminal"));
+  tmux.SendKeys({"F12"});
+  EXPECT_TRUE(tmux.WaitForText("needs a terminal of at least 80 x 25")) << tmux.Capture();
+  tmux.Resize(80, 25);
+  EXPECT_TRUE(tmux.WaitForText("Menu files related functions")) << tmux.Capture();
+}
+
 }  // namespace
