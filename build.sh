@@ -4,7 +4,8 @@
 #   ./build.sh test                    build and run all tests (the demo BBS is left as it is)
 #   ./build.sh demo                    build, then throw the demo BBS away and generate it afresh
 #   ./build.sh fuzz [SECONDS]          build the fuzz targets (clang, sanitizers) into
-#                                      build-fuzz/ and run each for SECONDS (default 60)
+#                                      build-fuzz/ and run each for SECONDS (default 60),
+#                                      then the monkey (build-asan/) as long
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,7 +29,16 @@ if [ "${1:-}" = fuzz ]; then
   seconds=${2:-60}
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTREL_FUZZ=ON >/dev/null
   cmake --build build-fuzz -j "$jobs" --target fuzz
-  exec fuzz/run.sh build-fuzz "$seconds"
+  status=0
+  fuzz/run.sh build-fuzz "$seconds" || status=1
+  # The monkey: random keys, clicks and resizes to the real program in tmux,
+  # built with the sanitizers, for as long; its seed is printed for a replay.
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTREL_SANITIZE=ON >/dev/null
+  cmake --build build-asan -j "$jobs" --target kestrel kestrel_tests
+  ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0 KESTREL_MONKEY_SECONDS="$seconds" \
+    KESTREL_MONKEY_SEED="${KESTREL_MONKEY_SEED:-$RANDOM}" build-asan/kestrel_tests --gtest_filter='MonkeyE2E.*' ||
+    status=1
+  exit "$status"
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
