@@ -17,6 +17,7 @@
 #include "support/MenuBytes.h"
 #include "support/ScriptedConsole.h"
 #include "support/TempBbs.h"
+#include "support/ToolRun.h"
 
 namespace kestrel {
 namespace {
@@ -65,21 +66,13 @@ void MakeMenus(const TempBbs& bbs) {
   bbs.WriteBytes(bbs.menus / "NOTES.TXT", "Menus to do:\r\nthe files menu\r\n");
 }
 
-struct ToolRun {
-  int status;
-  std::string out, err;
-};
+using testing_support::ToolRun;
 
 // A file named PATTERN.TXT is the one in the BBS's home.
 ToolRun RunLine(const TempBbs& bbs, std::vector<std::string> args) {
   for (std::string& arg : args)
     if (arg == "PATTERN.TXT") arg = (bbs.home / arg).string();
-  CommandLine line = ParseCommandLine(args, std::nullopt, std::nullopt);
-  EXPECT_EQ(line.error, "");
-  dos::Drives drives = bbs.MakeDrives();
-  std::ostringstream out, err;
-  int status = RunTool(drives, line, out, err);
-  return {status, out.str(), err.str()};
+  return testing_support::RunToolLine(bbs, args);
 }
 
 // The Global menu's run of the same operation and patterns, with BackUp on.

@@ -18,25 +18,18 @@
 #include "support/MenuBytes.h"
 #include "support/SauceRecord.h"
 #include "support/TallRendering.h"
+#include "support/ToolRun.h"
 
 namespace kestrel {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Rendered {
-  int status;
-  std::string out, err;
-};
+using Rendered = testing_support::ToolRun;
 
 Rendered Render(const testing_support::TempBbs& bbs, std::vector<std::string> args) {
   args.insert(args.begin(), "--render");
-  CommandLine line = ParseCommandLine(args, std::nullopt, std::nullopt);
-  EXPECT_EQ(line.error, "");
-  dos::Drives drives = bbs.MakeDrives();
-  std::ostringstream out, err;
-  int status = RunTool(drives, line, out, err);
-  return {status, out.str(), err.str()};
+  return testing_support::RunToolLine(bbs, args);
 }
 
 // The screen at the prompt of Text, Simulate text on the menu, for the
