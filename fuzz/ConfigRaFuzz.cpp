@@ -1,6 +1,7 @@
 // CONFIG.RA: the two directories come out as DOS paths of at most 66
 // characters without their trailing backslash, from a block of any size.
 #include "FuzzSupport.h"
+#include "config/BbsConfig.h"
 #include "config/BbsFileLayout.h"
 
 using namespace kestrel;

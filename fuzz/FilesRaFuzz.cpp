@@ -1,6 +1,7 @@
 // FILES.RA: the area list starts with the two fixed areas, then each
 // defined area once, by its number, in file order, its path in capitals.
 #include "FuzzSupport.h"
+#include "config/BbsConfig.h"
 #include "config/BbsFileLayout.h"
 
 using namespace kestrel;

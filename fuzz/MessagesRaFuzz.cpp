@@ -1,6 +1,7 @@
 // MESSAGES.RA: the board list starts with the two fixed boards, then each
 // defined board once, by its number, in file order, within the 200 slots.
 #include "FuzzSupport.h"
+#include "config/BbsConfig.h"
 #include "config/BbsFileLayout.h"
 
 using namespace kestrel;

@@ -16,6 +16,10 @@ constexpr dos::Field BackupFlag{210, 1};
 constexpr dos::Field FlagsEditFlag{211, 1};
 constexpr dos::Field ManualFlag{212, 1};
 constexpr dos::Field Spare{213, 4};  // zeros, ignored on reading
+// The fields lie end to end over the whole record.
+static_assert(Reserved.End() == AsciiEditor.offset && AsciiEditor.End() == AnsiEditor.offset &&
+              AnsiEditor.End() == FirstMenu.offset && FirstMenu.End() == BackupFlag.offset &&
+              ManualFlag.End() == Spare.offset);
 static_assert(Spare.End() == SettingsRecordSize);
 }  // namespace layout
 
